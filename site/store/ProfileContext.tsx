@@ -1,0 +1,83 @@
+"use client";
+
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { db } from "./db";
+import { activeProfileId, PROFILE_EVENT } from "./activeProfile";
+import { ensureProfile, newGuest } from "./profiles";
+import type { LayoutId, ProfileRecord } from "./types";
+
+export type ProfilePatch = Partial<Pick<ProfileRecord, "name" | "exam" | "layout" | "lesson" | "keysOpen">>;
+
+/** What every view gets from `useProfile`. */
+export interface ProfileContext {
+  /** Null until the first load; a record without id when the database failed (an unsaved Guest). */
+  profile: ProfileRecord | null;
+  update: (patch: ProfilePatch) => Promise<void>;
+  /** How key labels write the Alt modifier. */
+  altLabel: string;
+}
+
+export const ProfileContext = createContext<ProfileContext>({
+  profile: null,
+  update: async () => {},
+  altLabel: "AltGr",
+});
+
+/** "⌥" on Apple platforms, "AltGr" elsewhere; read only in the browser. */
+export function altLabelFor(nav: Pick<Navigator, "platform" | "userAgent"> & { userAgentData?: { platform?: string } }): string {
+  const name = nav.userAgentData?.platform || nav.platform || nav.userAgent || "";
+  return /mac|iphone|ipad/i.test(name) ? "⌥" : "AltGr";
+}
+
+export function ProfileProvider({ children }: { children: ReactNode }) {
+  const [profile, setProfile] = useState<ProfileRecord | null>(null);
+  const [altLabel, setAltLabel] = useState("AltGr");
+  // Loads may finish out of order; only the newest one is applied.
+  const newestLoad = useRef(0);
+
+  useEffect(() => {
+    setAltLabel(altLabelFor(navigator));
+    let live = true;
+    const load = () => {
+      const ticket = ++newestLoad.current;
+      const apply = (next: ProfileRecord) => {
+        if (live && ticket === newestLoad.current) setProfile(next);
+      };
+      ensureProfile("remington").then(apply, () => apply(newGuest("remington")));
+    };
+    load();
+    window.addEventListener(PROFILE_EVENT, load);
+    return () => {
+      live = false;
+      window.removeEventListener(PROFILE_EVENT, load);
+    };
+  }, []);
+
+  const update = useCallback(async (patch: ProfilePatch) => {
+    setProfile((current) => (current ? { ...current, ...patch } : current));
+    // The stored active profile is written, whatever is held in memory.
+    const id = activeProfileId();
+    if (id === null) return;
+    try {
+      await db.profiles.update(id, patch);
+    } catch {
+      // The change stays in memory until the next load.
+    }
+  }, []);
+
+  const value = useMemo(() => ({ profile, update, altLabel }), [profile, update, altLabel]);
+  return <ProfileContext.Provider value={value}>{children}</ProfileContext.Provider>;
+}
+
+export function useProfile(): ProfileContext {
+  return useContext(ProfileContext);
+}
+
+/** The profile's layout ("remington" while there is none) and a setter that patches it. */
+export function useLayoutChoice(): [LayoutId, (layout: LayoutId) => void] {
+  const { profile, update } = useProfile();
+  const setLayout = useCallback((layout: LayoutId) => {
+    void update({ layout });
+  }, [update]);
+  return [profile?.layout ?? "remington", setLayout];
+}

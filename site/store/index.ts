@@ -1,0 +1,15 @@
+export { db, type ZendravaDB } from "./db";
+export type { KeyStat, KeyTally, LayoutId, ProfileBackup, ProfileRecord, ResultRecord } from "./types";
+export { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, setActiveProfileId } from "./activeProfile";
+export { deleteProfile, ensureProfile, hasPin } from "./profiles";
+export { hashPin } from "./pin";
+export { keyStatId, mergeTally, saveResult } from "./saveResult";
+export { NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
+export {
+  ProfileContext,
+  ProfileProvider,
+  altLabelFor,
+  useLayoutChoice,
+  useProfile,
+  type ProfilePatch,
+} from "./ProfileContext";

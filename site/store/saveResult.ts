@@ -1,0 +1,62 @@
+import { db } from "./db";
+import type { KeyStat, KeyTally, LayoutId, ResultRecord } from "./types";
+
+export function keyStatId(profileId: number, layout: LayoutId, token: string): string {
+  return `${profileId}|${layout}|${token}`;
+}
+
+// Weight of the stored value in the moving averages of speed and accuracy.
+const KEEP = 0.7;
+const TAKE = 0.3;
+
+/** Folds one test's tally of a key into its stored statistics (`old` may be absent). */
+export function mergeTally(
+  old: KeyStat | undefined,
+  profileId: number,
+  layout: LayoutId,
+  token: string,
+  [hits, misses, msSum, msCount]: KeyTally,
+): KeyStat {
+  const row: KeyStat = {
+    ...old,
+    id: keyStatId(profileId, layout, token),
+    profileId,
+    layout,
+    token,
+    hit: (old?.hit ?? 0) + hits,
+    miss: (old?.miss ?? 0) + misses,
+    n: (old?.n ?? 0) + msCount,
+  };
+  if (msCount >= 2) {
+    const mean = msSum / msCount;
+    // A stored average of 0 means no real timing yet, so it restarts.
+    row.ema = old?.ema ? KEEP * old.ema + TAKE * mean : mean;
+    row.last = Math.round(mean);
+    if (msCount >= 3) {
+      const oldBest = typeof old?.best === "number" ? old.best : Infinity;
+      row.best = Math.round(Math.min(oldBest, mean));
+    }
+  }
+  const presses = hits + misses;
+  if (presses >= 2) {
+    const a = hits / presses;
+    row.acc = typeof old?.acc === "number" ? KEEP * old.acc + TAKE * a : a;
+  }
+  return row;
+}
+
+/** Adds a finished test and merges its per-key tallies, all in one transaction: all of it or none. */
+export async function saveResult(
+  record: Omit<ResultRecord, "id">,
+  tallies: Record<string, KeyTally>,
+): Promise<void> {
+  await db.transaction("rw", [db.results, db.keystats], async () => {
+    // A copy, so the caller's record does not gain the assigned id.
+    await db.results.add({ ...record } as ResultRecord);
+    for (const [token, tally] of Object.entries(tallies)) {
+      const id = keyStatId(record.profileId, record.layout, token);
+      const old = await db.keystats.get(id);
+      await db.keystats.put(mergeTally(old, record.profileId, record.layout, token, tally));
+    }
+  });
+}
