@@ -1,0 +1,22 @@
+export type {
+  Chord,
+  ComposeState,
+  Composer,
+  Encoder,
+  KeyDef,
+  KeyEventLike,
+  KeyProgress,
+  Lang,
+  Layout,
+  LayoutCells,
+  LayoutId,
+  LayoutMap,
+  LayoutTable,
+  Token,
+} from "./types";
+export { KEY_ROWS } from "./keys";
+export { ALT_MARK, chordLabel, chordOf, tokenFromEvent } from "./tokens";
+export { isConsonant, isMatra, isSign } from "./chars";
+export { EMPTY, sameState } from "./state";
+export { ALL_LAYOUTS, DEFAULT_LAYOUT, LAYOUTS } from "./layouts";
+export { progress, run } from "./progress";
