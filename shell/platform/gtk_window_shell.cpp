@@ -1,0 +1,385 @@
+// The Linux window shell: one GTK window with a WebKitGTK web view that is served the embedded
+// site on the app scheme, with the bootstrap, the IPC bridge, the standard menu, file input,
+// downloads and the navigation rules that keep the page on the app origin.
+#include <gtk/gtk.h>
+#include <jsc/jsc.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/answer.hpp"
+#include "core/ipc.hpp"
+#include "platform/gtk_downloads.hpp"
+#include "platform/gtk_menu.hpp"
+#include "platform/gtk_object.hpp"
+#include "platform/navigation.hpp"
+#include "platform/window_shell.hpp"
+
+namespace zendrava::platform {
+namespace {
+
+constexpr const char* kIpcHandler = "ipc";
+
+std::string ownedText(gchar* text) {
+  std::string copy = text ? text : "";
+  g_free(text);
+  return copy;
+}
+
+struct UserScriptDeleter {
+  void operator()(WebKitUserScript* script) const { webkit_user_script_unref(script); }
+};
+
+// Everything the running shell needs; lives on the stack of buildAndRun for the whole loop.
+struct Shell {
+  Shell(Builder b, AppConfig c, RunOptions o) : builder(std::move(b)), config(std::move(c)), options(o) {}
+
+  Builder builder;
+  AppConfig config;
+  RunOptions options;
+  const WindowConfig* mainWindow = nullptr;
+
+  GObjectRef<WebKitWebsiteDataManager> data;
+  GObjectRef<WebKitWebContext> context;
+  GObjectRef<WebKitUserContentManager> content;
+  GObjectRef<GdkPixbuf> icon;
+  GtkWidget* window = nullptr;     // owned by GTK's toplevel list until destroyed
+  WebKitWebView* view = nullptr;   // owned by the window's widget tree
+  DownloadSaver downloads;
+};
+
+// ---- the app scheme -------------------------------------------------------------------------
+
+void freeString(gpointer text) { delete static_cast<std::string*>(text); }
+
+void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  Answer answer = answerRequest(shell->config.assets, shell->config.security,
+                                webkit_uri_scheme_request_get_uri(request));
+
+  const auto length = static_cast<gint64>(answer.body.size());
+  auto* body = new std::string(std::move(answer.body));
+  GObjectRef<GInputStream> stream = GObjectRef<GInputStream>::adopt(g_memory_input_stream_new());
+  if (!body->empty()) {
+    g_memory_input_stream_add_data(G_MEMORY_INPUT_STREAM(stream.get()), body->data(),
+                                   static_cast<gssize>(body->size()), nullptr);
+    // The stream reads the string in place; free it with the stream.
+    g_object_set_data_full(G_OBJECT(stream.get()), "zendrava-body", body, freeString);
+  } else {
+    delete body;
+  }
+  GObjectRef<WebKitURISchemeResponse> response = GObjectRef<WebKitURISchemeResponse>::adopt(
+      webkit_uri_scheme_response_new(stream.get(), length));
+  webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), answer.contentType.c_str());
+  // fetch() reads the type from the HTTP headers, so Content-Type goes there as well.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  bool hasType = false;
+  for (const auto& [name, value] : answer.headers) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+    hasType = hasType || g_ascii_strcasecmp(name.c_str(), "Content-Type") == 0;
+  }
+  if (!hasType) soup_message_headers_append(headers, "Content-Type", answer.contentType.c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+// ---- the IPC bridge -------------------------------------------------------------------------
+
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char escaped[8];
+          g_snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out += escaped;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string stringProperty(JSCValue* object, const char* name) {
+  GObjectRef<JSCValue> value = GObjectRef<JSCValue>::adopt(jsc_value_object_get_property(object, name));
+  if (!value || !jsc_value_is_string(value.get())) return {};
+  return ownedText(jsc_value_to_string(value.get()));
+}
+
+void onIpcMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  JSCValue* message = webkit_javascript_result_get_js_value(result);
+  if (!jsc_value_is_object(message)) return;  // not a bridge message: nothing to answer
+
+  // The sender is the page the web view shows; the bootstrap runs on the app origin only.
+  const std::string origin = originOf(webkit_web_view_get_uri(shell->view) ? webkit_web_view_get_uri(shell->view) : "");
+  const std::string command = stringProperty(message, "cmd");
+  const std::string key = stringProperty(message, "key");
+  IpcMessage ipc{origin, shell->mainWindow ? std::string_view(shell->mainWindow->label) : "main", command, key};
+  IpcVerdict verdict = checkIpcMessage(shell->config.security, shell->builder.invokeKey, ipc);
+
+  // Answer only a numeric call id, so nothing the page sent is echoed into the script.
+  GObjectRef<JSCValue> id = GObjectRef<JSCValue>::adopt(jsc_value_object_get_property(message, "id"));
+  if (!id || !jsc_value_is_number(id.get())) return;
+  const double number = jsc_value_to_double(id.get());
+  if (!(number >= 0 && number <= 9007199254740991.0)) return;
+  char idText[32];
+  g_snprintf(idText, sizeof idText, "%.0f", number);
+
+  // No command is registered, so even a message that passes every check is not handled.
+  const std::string error = verdict.accepted ? "command " + command + " not found" : verdict.error;
+  const std::string script = "window.__ZENDRAVA_IPC__&&window.__ZENDRAVA_IPC__.resolve(" +
+                             std::string(idText) + ",false," + jsonString(error) + ")";
+  webkit_web_view_evaluate_javascript(shell->view, script.c_str(), static_cast<gssize>(script.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+// ---- navigation, new windows, file input ----------------------------------------------------
+
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                        gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;  // WebKit's default
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string_view target = uri ? uri : "";
+
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    // No second window ever; a web link goes to the system's browser instead.
+    if (isWebLink(target)) {
+      GError* error = nullptr;
+      if (!g_app_info_launch_default_for_uri(uri, nullptr, &error)) {
+        g_printerr("zendrava: cannot open %s in the browser: %s\n", uri, error ? error->message : "");
+        g_clear_error(&error);
+      }
+    }
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (mayNavigate(target)) return FALSE;
+  webkit_policy_decision_ignore(decision);  // the invoke key never reaches a foreign page
+  return TRUE;
+}
+
+GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+void onFileChooserResponse(GtkNativeDialog* dialog, gint response, gpointer data) {
+  auto* request = static_cast<WebKitFileChooserRequest*>(data);
+  GSList* chosen = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog))
+                                                   : nullptr;
+  if (chosen) {
+    GPtrArray* paths = g_ptr_array_new();
+    for (GSList* it = chosen; it; it = it->next) g_ptr_array_add(paths, it->data);
+    g_ptr_array_add(paths, nullptr);
+    webkit_file_chooser_request_select_files(request, reinterpret_cast<const gchar* const*>(paths->pdata));
+    g_ptr_array_free(paths, TRUE);
+    g_slist_free_full(chosen, g_free);
+  } else {
+    webkit_file_chooser_request_cancel(request);  // closing the panel hands the page nothing
+  }
+  g_object_unref(request);
+  g_object_unref(dialog);
+}
+
+gboolean onRunFileChooser(WebKitWebView*, WebKitFileChooserRequest* request, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
+      "Open", GTK_WINDOW(shell->window), GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+  // Every file is offered: the input's accepted types are not applied as a filter.
+  gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog),
+                                       webkit_file_chooser_request_get_select_multiple(request));
+  g_object_ref(request);
+  g_signal_connect(dialog, "response", G_CALLBACK(onFileChooserResponse), request);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+  return TRUE;
+}
+
+// ---- automation (the automation binary only) ------------------------------------------------
+
+WebKitWebView* onAutomationCreateWebView(WebKitAutomationSession*, gpointer data) {
+  return static_cast<Shell*>(data)->view;
+}
+
+void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, shell->config.productName.c_str());
+  const SemanticVersion& v = shell->config.package.version;
+  webkit_application_info_set_version(info, static_cast<guint64>(v.major), static_cast<guint64>(v.minor),
+                                      static_cast<guint64>(v.patch));
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(onAutomationCreateWebView), shell);
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+std::string buildContext(Shell& shell) {
+  const std::string dataDir = ownedText(g_build_filename(g_get_user_data_dir(), "zendrava", nullptr));
+  const std::string cacheDir = ownedText(g_build_filename(g_get_user_cache_dir(), "zendrava", nullptr));
+  shell.data = GObjectRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+      "base-data-directory", dataDir.c_str(), "base-cache-directory", cacheDir.c_str(), nullptr));
+  if (!shell.data) return "cannot create the website data manager";
+  shell.context = GObjectRef<WebKitWebContext>::adopt(
+      webkit_web_context_new_with_website_data_manager(shell.data.get()));
+  if (!shell.context) return "cannot create the web context";
+  WebKitWebContext* context = shell.context.get();
+
+  webkit_web_context_set_automation_allowed(context, shell.options.automation);
+  if (shell.options.automation)
+    g_signal_connect(context, "automation-started", G_CALLBACK(onAutomationStarted), &shell);
+
+  const std::string scheme(kScheme);
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answerSchemeRequest, &shell, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+
+  shell.downloads.attach(context);
+  return {};
+}
+
+std::string buildContent(Shell& shell) {
+  shell.content = GObjectRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+  const std::string allow = std::string(kOrigin) + "/*";
+  const char* allowList[] = {allow.c_str(), nullptr};
+  std::unique_ptr<WebKitUserScript, UserScriptDeleter> bootstrap(webkit_user_script_new(
+      shell.builder.bootstrapScript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+  if (!bootstrap) return "cannot create the bootstrap script";
+  webkit_user_content_manager_add_script(shell.content.get(), bootstrap.get());
+
+  const std::string signal = std::string("script-message-received::") + kIpcHandler;
+  g_signal_connect(shell.content.get(), signal.c_str(), G_CALLBACK(onIpcMessage), &shell);
+  if (!webkit_user_content_manager_register_script_message_handler(shell.content.get(), kIpcHandler))
+    return "cannot register the IPC message handler";
+  return {};
+}
+
+GObjectRef<GdkPixbuf> iconFrom(const WindowIcon& icon) {
+  if (icon.width == 0 || icon.height == 0 || icon.rgba.size() != std::size_t{icon.width} * icon.height * 4)
+    return {};
+  GBytes* bytes = g_bytes_new(icon.rgba.data(), icon.rgba.size());
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(icon.width),
+                                                static_cast<int>(icon.height), static_cast<int>(icon.width * 4));
+  g_bytes_unref(bytes);
+  return GObjectRef<GdkPixbuf>::adopt(pixbuf);
+}
+
+void onWindowDestroyed(GtkWidget*, gpointer) { gtk_main_quit(); }
+
+std::string buildWindow(Shell& shell) {
+  const WindowConfig& config = *shell.mainWindow;
+
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
+  // The page's Back/Forward belong to its own router; keep the shell from adding gestures.
+  webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+
+  GtkWidget* viewWidget = GTK_WIDGET(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", shell.context.get(), "user-content-manager", shell.content.get(),
+      "settings", settings, "is-controlled-by-automation", shell.options.automation ? TRUE : FALSE, nullptr));
+  g_object_unref(settings);
+  shell.view = WEBKIT_WEB_VIEW(viewWidget);
+  g_signal_connect(viewWidget, "decide-policy", G_CALLBACK(onDecidePolicy), &shell);
+  g_signal_connect(viewWidget, "create", G_CALLBACK(onCreate), &shell);
+  g_signal_connect(viewWidget, "run-file-chooser", G_CALLBACK(onRunFileChooser), &shell);
+
+  GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  shell.window = GTK_WIDGET(window);
+  gtk_window_set_title(window, config.title.c_str());
+  gtk_window_set_default_size(window, static_cast<int>(config.width), static_cast<int>(config.height));
+  if (config.minWidth || config.minHeight) {
+    GdkGeometry geometry{};
+    geometry.min_width = static_cast<int>(config.minWidth.value_or(0));
+    geometry.min_height = static_cast<int>(config.minHeight.value_or(0));
+    gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
+  }
+  if (config.x && config.y) gtk_window_move(window, static_cast<int>(*config.x), static_cast<int>(*config.y));
+  else if (config.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  gtk_window_set_resizable(window, config.resizable);
+  gtk_window_set_deletable(window, config.closable);
+  gtk_window_set_decorated(window, config.decorations);
+  gtk_window_set_keep_above(window, config.alwaysOnTop);
+  gtk_window_set_keep_below(window, config.alwaysOnBottom);
+  gtk_window_set_skip_taskbar_hint(window, config.skipTaskbar);
+  gtk_window_set_skip_pager_hint(window, config.skipTaskbar);
+  gtk_window_set_accept_focus(window, config.focusable);
+  gtk_window_set_focus_on_map(window, config.focus);
+  if (config.visibleOnAllWorkspaces) gtk_window_stick(window);
+  if (config.maximized) gtk_window_maximize(window);
+  if (config.fullscreen) gtk_window_fullscreen(window);
+
+  shell.icon = iconFrom(shell.config.defaultIcon);
+  if (shell.icon) {
+    gtk_window_set_default_icon(shell.icon.get());
+    gtk_window_set_icon(window, shell.icon.get());
+  }
+
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  if (shell.builder.standardMenu) {
+    AboutInfo about{shell.config.productName, shell.config.version, shell.config.package.description,
+                    shell.icon.get()};
+    gtk_box_pack_start(GTK_BOX(box), buildStandardMenuBar(window, shell.view, about), FALSE, FALSE, 0);
+  }
+  gtk_box_pack_start(GTK_BOX(box), viewWidget, TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(window), box);
+  g_signal_connect(window, "destroy", G_CALLBACK(onWindowDestroyed), &shell);
+
+  const std::string page = std::string(kOrigin) + "/" + (config.url.empty() ? "index.html" : config.url);
+  webkit_web_view_load_uri(shell.view, page.c_str());
+  if (config.visible) gtk_widget_show_all(shell.window);
+  gtk_widget_grab_focus(viewWidget);
+  return {};
+}
+
+struct Startup {
+  Shell* shell;
+  std::string error;
+};
+
+// Runs once the loop is ready: the builder's set-up step, then window "main".
+gboolean onLoopReady(gpointer data) {
+  auto* startup = static_cast<Startup*>(data);
+  startup->error = startup->shell->builder.setup ? startup->shell->builder.setup() : std::string();
+  if (startup->error.empty()) startup->error = buildWindow(*startup->shell);
+  if (!startup->error.empty()) gtk_main_quit();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+std::string buildAndRun(Builder builder, AppConfig config, RunOptions options) {
+  if (!gtk_init_check(nullptr, nullptr)) return "cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)";
+  keepKeysForThePage();
+
+  Shell shell(std::move(builder), std::move(config), options);
+  for (const WindowConfig& window : shell.config.windows)
+    if (window.label == "main" && window.create) shell.mainWindow = &window;
+  if (!shell.mainWindow) return "the configuration has no window \"main\" to create";
+
+  shell.config.assets.setup();
+  if (std::string error = buildContext(shell); !error.empty()) return error;
+  if (std::string error = buildContent(shell); !error.empty()) return error;
+
+  Startup startup{&shell, {}};
+  g_idle_add_full(G_PRIORITY_HIGH, onLoopReady, &startup, nullptr);
+  gtk_main();
+  return startup.error;
+}
+
+}  // namespace zendrava::platform
