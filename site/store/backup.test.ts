@@ -1,0 +1,168 @@
+// @vitest-environment jsdom
+import "fake-indexeddb/auto";
+import { beforeEach, describe, expect, it } from "vitest";
+import { db } from "./db";
+import { NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
+import { saveResult } from "./saveResult";
+import { resetStore } from "./testing";
+import type { KeyStat, ProfileBackup, ResultRecord } from "./types";
+
+const result = (fields: Partial<ResultRecord> = {}): Omit<ResultRecord, "id"> => ({
+  profileId: 1, ts: 1_700_000_000_000, layout: "remington", kind: "practice", source: "lesson", test: "Lesson 1",
+  lesson: 0, secs: 60, netWpm: 30, grossWpm: 32, accuracy: 96.5, kdph: 9600, words: 30, correctWords: 29,
+  keystrokes: 160, errors: 6, marks: null, consistency: 80, ...fields,
+});
+
+/** Profile 1 (Asha, with a PIN) and profile 2 (Ravi), each with tests; returns Asha's backup. */
+async function twoProfiles(): Promise<ProfileBackup> {
+  await db.profiles.bulkAdd([
+    { name: "Asha", exam: "rssb-ldc-typing-test", layout: "inscript", createdAt: 5, lesson: 3, keysOpen: { inscript: 12 },
+      pinSalt: "0f0e0d0c-0b0a-4908-8706-050403020100", pinHash: "a".repeat(64) },
+    { name: "Ravi", exam: "general", layout: "english", createdAt: 6 },
+  ]);
+  await saveResult(result({ layout: "inscript" }), { k: [5, 1, 900, 4], "|": [2, 0, 300, 2] });
+  await saveResult(result({ profileId: 2, layout: "english" }), { a: [1, 0, 0, 0] });
+  await saveResult(result({ ts: 1_700_000_500_000, kind: "exam", preset: "rssb-ldc-typing-test", marks: 12.5 }), { k: [3, 0, 600, 3] });
+  return exportProfile(1);
+}
+
+/** A file as the account page writes it and reads it back. */
+const throughFile = (backup: ProfileBackup): unknown => JSON.parse(JSON.stringify(backup));
+
+describe("export and restore", () => {
+  beforeEach(resetStore);
+
+  it("exports the whole profile, its results in id order and its statistics in id order", async () => {
+    const backup = await twoProfiles();
+    expect(Object.keys(backup)).toEqual(["app", "version", "exportedAt", "profile", "results", "keystats"]);
+    expect(backup).toMatchObject({ app: "zendrava", version: 1, profile: { id: 1, name: "Asha", pinHash: "a".repeat(64) } });
+    expect(backup.exportedAt).toMatch(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+    expect(backup.results.map((r) => r.id)).toEqual([1, 3]);
+    expect(backup.keystats.map((s) => s.id)).toEqual(["1|inscript|k", "1|inscript||", "1|remington|k"]);
+    expect(JSON.stringify(backup.results[0])).not.toContain("preset");
+  });
+
+  it("exports an id without a profile as a backup the restore refuses", async () => {
+    const backup = await exportProfile(9);
+    expect(backup).not.toHaveProperty("profile");
+    expect(backup).toMatchObject({ results: [], keystats: [] });
+    await expect(importProfile(throughFile(backup))).rejects.toThrow(NOT_A_BACKUP);
+  });
+
+  it("restores a copy under a new id, with its results and statistics, PIN kept", async () => {
+    const backup = await twoProfiles();
+    const id = await importProfile(throughFile(backup));
+    expect(id).toBe(3);
+
+    const { id: _old, name: _name, ...rest } = backup.profile!;
+    expect(await db.profiles.get(id)).toEqual({ ...rest, id, name: "Asha (imported)" });
+    const restored = await exportProfile(id);
+    expect(restored.results).toEqual(backup.results.map((r, i) => ({ ...r, id: 4 + i, profileId: id })));
+    expect(restored.keystats).toEqual(
+      backup.keystats.map((s) => ({ ...s, profileId: id, id: `${id}|${s.layout}|${s.token}` })),
+    );
+    // The original stays as it was, and restoring is not switching.
+    expect((await exportProfile(1)).results).toEqual(backup.results);
+    expect(window.localStorage.getItem("zv:activeProfile")).toBeNull();
+
+    const again = await importProfile(throughFile(restored));
+    expect((await db.profiles.get(again))?.name).toBe("Asha (imported) (imported)");
+  });
+
+  it("rebuilds statistics ids from the new profile and keeps the later of two duplicates", async () => {
+    const stat = (hit: number): KeyStat => ({ id: "77|english|x", profileId: 77, layout: "english", token: "x", hit, miss: 0, n: 0 });
+    const id = await importProfile({ app: "zendrava", version: 7, profile: { name: "Mina", exam: "general", layout: "english", createdAt: 1 }, results: [], keystats: [stat(1), stat(2)] });
+    expect(await db.keystats.toArray()).toEqual([{ ...stat(2), id: `${id}|english|x`, profileId: id }]);
+  });
+
+  it("mends what it can in a profile: unknown layout, lesson out of range, broken key-path counts", async () => {
+    const id = await importProfile({
+      app: "zendrava",
+      profile: { name: "Mina", exam: "general", layout: "dvorak", createdAt: 1, lesson: 9, keysOpen: { inscript: 8, english: null, remington: "x" }, path: { remington: 2, inscript: 1e999 } },
+      results: [],
+      keystats: [],
+    });
+    const stored = await db.profiles.get(id);
+    expect(stored).toEqual({ id, name: "Mina (imported)", exam: "general", layout: "remington", createdAt: 1, keysOpen: { inscript: 8 }, path: { remington: 2 } });
+  });
+
+  it("drops a __proto__ key instead of obeying it", async () => {
+    const file = `{"app":"zendrava","profile":{"name":"Mina","exam":"general","layout":"english","createdAt":1,"__proto__":{"pinHash":"x"},"keysOpen":{"__proto__":{"english":3}}},"results":[{${JSON.stringify(result()).slice(1, -1)},"__proto__":{"admin":true}}],"keystats":[]}`;
+    const id = await importProfile(JSON.parse(file));
+    const stored = await db.profiles.get(id);
+    expect(stored).toEqual({ id, name: "Mina (imported)", exam: "general", layout: "english", createdAt: 1, keysOpen: {} });
+    expect(Object.getPrototypeOf(stored)).toBe(Object.prototype);
+    const [restored] = await db.results.toArray();
+    expect(Object.keys(restored)).not.toContain("__proto__");
+    expect((restored as unknown as { admin?: boolean }).admin).toBeUndefined();
+  });
+});
+
+describe("restore refusals", () => {
+  beforeEach(resetStore);
+
+  const good = () => ({
+    app: "zendrava",
+    version: 1,
+    profile: { name: "Asha", exam: "general", layout: "remington", createdAt: 1 } as Record<string, unknown>,
+    results: [{ ...result(), id: 4 }] as unknown[],
+    keystats: [{ id: "1|remington|k", profileId: 1, layout: "remington", token: "k", hit: 1, miss: 0, n: 0 }] as unknown[],
+  });
+  type File = ReturnType<typeof good>;
+  const damaged = (detail: string) => `This backup file is damaged: ${detail}.`;
+  const with_ = (change: (f: File) => void) => () => {
+    const f = good();
+    change(f);
+    return f;
+  };
+
+  it.each<[string, () => unknown, string]>([
+    ["null", () => null, NOT_A_BACKUP],
+    ["a number", () => 7, NOT_A_BACKUP],
+    ["a list", () => [good()], NOT_A_BACKUP],
+    ["another app name", with_((f) => void (f.app = "Zendrava")), NOT_A_BACKUP],
+    ["no profile", with_((f) => void delete (f as Partial<File>).profile), NOT_A_BACKUP],
+    ["a profile that is 0", with_((f) => void ((f as Record<string, unknown>).profile = 0)), NOT_A_BACKUP],
+    ["a profile that is a list", with_((f) => void ((f as Record<string, unknown>).profile = [1])), damaged("the profile is not a record")],
+    ["a profile without a name", with_((f) => void delete f.profile.name), damaged("the profile has no name")],
+    ["a name that is not text", with_((f) => void (f.profile.name = 12)), damaged("the profile has no name")],
+    ["a PIN hash without its salt", with_((f) => void (f.profile.pinHash = "a".repeat(64))), damaged("the profile’s PIN is incomplete")],
+    ["a PIN salt without its hash", with_((f) => void (f.profile.pinSalt = "s")), damaged("the profile’s PIN is incomplete")],
+    ["results missing", with_((f) => void delete (f as Partial<File>).results), damaged("the results are missing")],
+    ["results not a list", with_((f) => void ((f as Record<string, unknown>).results = {})), damaged("the results are not a list")],
+    ["statistics missing", with_((f) => void delete (f as Partial<File>).keystats), damaged("the key statistics are missing")],
+    ["a result that is not a record", with_((f) => void f.results.push("x")), damaged("result 2 is not a record")],
+    ["a negative speed", with_((f) => void (f.results[0] = { ...result(), netWpm: -1 })), damaged("result 1 has an invalid netWpm")],
+    ["a speed as text", with_((f) => void (f.results[0] = { ...result(), grossWpm: "32" })), damaged("result 1 has an invalid grossWpm")],
+    ["a missing time stamp", with_((f) => void delete (f.results[0] as Record<string, unknown>).ts), damaged("result 1 has an invalid ts")],
+    ["marks as text", with_((f) => void (f.results[0] = { ...result(), marks: "12" })), damaged("result 1 has an invalid marks")],
+    ["a statistic of an unknown layout", with_((f) => void ((f.keystats[0] as Record<string, unknown>).layout = "dvorak")), damaged("key statistic 1 has an unknown layout")],
+    ["a statistic with an empty token", with_((f) => void ((f.keystats[0] as Record<string, unknown>).token = "")), damaged("key statistic 1 names no key")],
+    ["a statistic with an infinite ema", with_((f) => void ((f.keystats[0] as Record<string, unknown>).ema = Infinity)), damaged("key statistic 1 has an invalid ema")],
+    ["a statistic without hits", with_((f) => void delete (f.keystats[0] as Record<string, unknown>).hit), damaged("key statistic 1 has an invalid hit")],
+  ])("refuses %s and stores nothing", async (_name, file, message) => {
+    await expect(importProfile(file())).rejects.toThrow(message);
+    expect(await db.profiles.count()).toBe(0);
+    expect(await db.results.count()).toBe(0);
+    expect(await db.keystats.count()).toBe(0);
+  });
+
+  it("accepts the good file the refusals start from", async () => {
+    await expect(importProfile(good())).resolves.toBe(1);
+  });
+
+  it("leaves nothing behind when storage fails half-way", async () => {
+    const f = good();
+    f.keystats.push({ id: "x", profileId: 1, layout: "english", token: "q", hit: 0, miss: 0, n: 0 });
+    const failOnQ = (_key: unknown, row: KeyStat) => {
+      if (row.token === "q") throw new Error("quota exceeded");
+    };
+    db.keystats.hook("creating", failOnQ);
+    try {
+      await expect(importProfile(f)).rejects.toThrow("quota exceeded");
+    } finally {
+      db.keystats.hook("creating").unsubscribe(failOnQ);
+    }
+    expect([await db.profiles.count(), await db.results.count(), await db.keystats.count()]).toEqual([0, 0, 0]);
+  });
+});
