@@ -1,15 +1,37 @@
-import type { Metadata } from "next";
+import type { Metadata, Viewport } from "next";
 import type { ReactNode } from "react";
+import { preload } from "react-dom";
+import { fontVariables } from "@/frame/fonts";
+import "@/frame/styles.css";
+import { ProfileProvider } from "@/store";
+import { Nav } from "@/frame/Nav";
+import { Footer } from "@/frame/Footer";
+import { DesktopGuard } from "@/frame/DesktopGuard";
+import { StructuredData } from "@/frame/StructuredData";
+import { THEME_SCRIPT } from "@/frame/theme";
+import { rootMetadata, viewport as rootViewport, WEB_APPLICATION_LD } from "@/frame/siteMetadata";
 
-export const metadata: Metadata = {
-  title: "Zendrava",
-  description: "Hindi and English typing practice for Rajasthan exams.",
-};
+export const metadata: Metadata = rootMetadata;
+export const viewport: Viewport = rootViewport;
 
 export default function RootLayout({ children }: { children: ReactNode }) {
+  preload("/brand/yappu-icon.png", { as: "image", fetchPriority: "high" });
+  preload("/brand/yappu-standing.jpg", { as: "image", fetchPriority: "high" });
   return (
-    <html lang="en-IN">
-      <body>{children}</body>
+    // The theme script may set data-theme before the page's scripts attach.
+    <html lang="en-IN" className={fontVariables} suppressHydrationWarning>
+      <head>
+        <script dangerouslySetInnerHTML={{ __html: THEME_SCRIPT }} />
+        <StructuredData data={WEB_APPLICATION_LD} />
+      </head>
+      <body>
+        <ProfileProvider>
+          <Nav />
+          <main id="main">{children}</main>
+          <Footer />
+        </ProfileProvider>
+        <DesktopGuard />
+      </body>
     </html>
   );
 }
