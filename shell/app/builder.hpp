@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "core/config.hpp"
 
 namespace zendrava {
 
@@ -25,5 +28,9 @@ struct Builder {
   // bootstrap serialiser fails.
   static Builder withDefaults();
 };
+
+// What the shell injects at document start on the app origin: the prototype freeze (when the
+// configuration asks for it) first, then the builder's bootstrap.
+std::string documentStartScript(const Builder& builder, const SecurityConfig& security);
 
 }  // namespace zendrava

@@ -1,0 +1,58 @@
+#include "app/app_main.hpp"
+
+#include <pthread.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "core/fatal.hpp"
+
+namespace zendrava {
+
+namespace {
+
+constexpr std::size_t kConfigStack = 8 * 1024 * 1024;
+// Linux allows 15 bytes for a thread name.
+constexpr const char* kConfigThreadName = "zv-gen-context";
+
+struct ConfigJob {
+  const AssetSet* assets;
+  std::optional<AppConfig> result;
+};
+
+void* runConfigJob(void* arg) {
+  auto* job = static_cast<ConfigJob*>(arg);
+  pthread_setname_np(pthread_self(), kConfigThreadName);
+  job->result.emplace(buildAppConfig(*job->assets));
+  return nullptr;
+}
+
+std::string systemError(int code) {
+  return std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")";
+}
+
+}  // namespace
+
+AppConfig buildAppConfigOnThread(const AssetSet& assets) {
+  ConfigJob job{&assets, std::nullopt};
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kConfigStack);
+  pthread_t thread;
+  const int rc = pthread_create(&thread, &attr, runConfigJob, &job);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) startupFailure("unable to create thread with 8MiB stack: " + systemError(rc));
+  pthread_join(thread, nullptr);
+  return std::move(*job.result);
+}
+
+void appMain(platform::RunOptions options) {
+  Builder builder = Builder::withDefaults();
+  AppConfig config = buildAppConfigOnThread(embeddedAssetSet());
+  const std::string error = platform::buildAndRun(std::move(builder), std::move(config), options);
+  if (!error.empty()) startupFailure("error while building the application: " + error);
+  std::exit(0);
+}
+
+}  // namespace zendrava
