@@ -1,0 +1,23 @@
+// English sentences on practice habits, office work and Rajasthan.
+export const ENGLISH_SENTENCES: readonly string[] = [
+  "Practice for ten minutes every day.",
+  "Keep your eyes on the screen, not the keys.",
+  "Accuracy matters more than speed at first.",
+  "The clerk typed the letter before lunch.",
+  "Rest your fingers on the home row.",
+  "Jaipur is the capital of Rajasthan.",
+  "We sent the report to the collector.",
+  "Sit straight and relax your shoulders.",
+  "The typing test is on Sunday.",
+  "Good typists never look at their hands.",
+  "Every file must be signed by the officer.",
+  "Udaipur is known for its lakes and palaces.",
+  "Correct each mistake slowly and calmly.",
+  "Short daily practice beats one long session.",
+  "On Friday, the office closes an hour early.",
+  "Old forts stand on the hills of Jodhpur.",
+  "Learn one row at a time.",
+  "Take a break when your hands feel tired.",
+  "Record your speed after every test.",
+  "Check the notice board for the exam date.",
+];
