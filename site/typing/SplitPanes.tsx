@@ -1,0 +1,94 @@
+"use client";
+
+import { memo, useLayoutEffect, useRef } from "react";
+import { TypedWord } from "./TypedWord";
+
+export interface SplitPanesProps {
+  words: string[];
+  typed: string[];
+  idx: number;
+  curOut: string;
+  off: boolean;
+  exam: boolean;
+  marksShown: boolean;
+  caretIdle: boolean;
+  lang: string;
+}
+
+const ExamWord = memo(function ExamWord({ word, state }: { word: string; state: "" | "cur" | "missed" | "done" }) {
+  return (
+    <>
+      <span className={state ? `exam-word exam-word--${state}` : "exam-word"}>{word}</span>{" "}
+    </>
+  );
+});
+
+const LockedWord = memo(function LockedWord(p: { typed: string; target: string; marks: boolean }) {
+  return (
+    <>
+      <TypedWord typed={p.typed} target={p.target} finished marks={p.marks} />{" "}
+    </>
+  );
+});
+
+/** The split view: the passage above, what was typed below, with mistakes marked when they are shown. */
+export function SplitPanes(p: SplitPanesProps) {
+  const passage = useRef<HTMLDivElement>(null);
+  const answer = useRef<HTMLDivElement>(null);
+
+  useLayoutEffect(() => {
+    const box = passage.current;
+    const cur = box?.querySelector<HTMLElement>(".exam-word--cur");
+    if (box && cur) {
+      const t = cur.getBoundingClientRect().top - box.getBoundingClientRect().top + box.scrollTop;
+      const h = cur.getBoundingClientRect().height;
+      if (t < box.scrollTop || t > box.scrollTop + box.clientHeight - 2 * h) box.scrollTop = Math.max(0, t - h);
+    }
+    const a = answer.current;
+    if (a && a.scrollTop !== a.scrollHeight - a.clientHeight) a.scrollTop = a.scrollHeight;
+  });
+
+  return (
+    <div className="split-panes">
+      <div className="split-pane">
+        <div className="split-label">
+          {p.exam ? "Passage" : "Type this"}
+          {p.marksShown && (
+            <span className="split-legend">
+              <span className="exam-word--missed">dotted</span> you typed this word wrong
+            </span>
+          )}
+        </div>
+        <div className="exam-passage" ref={passage} lang={p.lang}>
+          {p.words.map((w, i) => (
+            <ExamWord
+              key={i}
+              word={w}
+              state={i === p.idx ? "cur" : i < p.idx ? (p.marksShown && p.typed[i] !== w ? "missed" : "done") : ""}
+            />
+          ))}
+        </div>
+      </div>
+      <div className="split-pane">
+        <div className="split-label">
+          {p.exam ? "Your answer" : "What you typed"}
+          {p.marksShown && (
+            <span className="split-legend">
+              <span className="t-bad">red</span> wrong letter · <span className="t-word--wrong">wavy</span> wrong word · ◌
+              missing
+            </span>
+          )}
+        </div>
+        <div className="exam-input" ref={answer} lang={p.lang}>
+          {p.typed.slice(0, p.idx).map((t, i) => (
+            <LockedWord key={i} typed={t} target={p.words[i] ?? ""} marks={p.marksShown} />
+          ))}
+          <span className={`t-cur${p.marksShown && p.off ? " t-cur--off" : ""}`}>
+            <TypedWord typed={p.curOut} target={p.words[p.idx] ?? ""} finished={false} marks={p.marksShown} />
+          </span>
+          <span className={`exam-caret${p.caretIdle ? " caret--idle" : ""}`} aria-hidden="true" />
+        </div>
+      </div>
+    </div>
+  );
+}

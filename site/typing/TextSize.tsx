@@ -1,0 +1,76 @@
+"use client";
+
+import { useCallback, useEffect, useState } from "react";
+
+export const TEXT_STEPS = [0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75] as const;
+const DEFAULT_STEP = 2;
+const SCALE_KEY = "zv:typeScale";
+
+export interface TextScale {
+  step: number;
+  factor: number;
+  smaller: () => void;
+  bigger: () => void;
+}
+
+/** The typing text size, read once when the test mounts and written on each change. */
+export function useTextScale(): TextScale {
+  const [step, setStep] = useState(DEFAULT_STEP);
+  useEffect(() => {
+    try {
+      const stored = Number(localStorage.getItem(SCALE_KEY));
+      const i = TEXT_STEPS.findIndex((f) => f === stored);
+      if (i >= 0) setStep(i);
+    } catch {
+      // Default size.
+    }
+  }, []);
+  const move = useCallback((by: number) => {
+    setStep((s) => {
+      const next = Math.min(TEXT_STEPS.length - 1, Math.max(0, s + by));
+      try {
+        localStorage.setItem(SCALE_KEY, String(TEXT_STEPS[next]));
+      } catch {
+        // Kept for this page only.
+      }
+      return next;
+    });
+  }, []);
+  return {
+    step,
+    factor: TEXT_STEPS[step],
+    smaller: useCallback(() => move(-1), [move]),
+    bigger: useCallback(() => move(1), [move]),
+  };
+}
+
+export function TextSize({ scale }: { scale: TextScale }) {
+  const pct = Math.round(100 * scale.factor);
+  return (
+    <div className="textsize" role="group" aria-label={`Text size ${pct}%`}>
+      <button
+        type="button"
+        aria-label="Smaller text"
+        title="Smaller text"
+        disabled={scale.step === 0}
+        onClick={scale.smaller}
+        onMouseDown={(e) => e.preventDefault()}
+      >
+        A<small>−</small>
+      </button>
+      <span className="textsize__pct" aria-hidden="true">
+        {pct}%
+      </span>
+      <button
+        type="button"
+        aria-label="Bigger text"
+        title="Bigger text"
+        disabled={scale.step === TEXT_STEPS.length - 1}
+        onClick={scale.bigger}
+        onMouseDown={(e) => e.preventDefault()}
+      >
+        A<small>+</small>
+      </button>
+    </div>
+  );
+}

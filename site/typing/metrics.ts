@@ -1,0 +1,139 @@
+import type { Layout } from "@/layouts";
+import type { KeyTally } from "@/store";
+import { isTimed, type CharCounts, type SlowKey, type TestConfig, type TestState, type WeakKey, type WrongWord } from "./types";
+
+/** Rounds halves upwards, as every figure of a test is rounded. */
+export function roundHalfUp(x: number): number {
+  return Math.floor(x + 0.5);
+}
+
+/** The test's seconds: elapsed time, capped at the limit in timed tests (the limit itself when that gives 0). */
+export function testSeconds(s: TestState, config: TestConfig, now: number): number {
+  const t = s.started ? (now - s.t0) / 1000 : 0;
+  if (!isTimed(config)) return t;
+  const capped = Math.min(t, config.limit);
+  return capped > 0 ? capped : config.limit;
+}
+
+/** Locked words plus an unfinished last word (a lone waiting ि is not a word). */
+export function typedWords(s: TestState): string[] {
+  if (s.cur.out !== "" && s.typed.length === s.idx) return [...s.typed, s.cur.out];
+  return s.typed;
+}
+
+function codePoints(text: string): string[] {
+  return Array.from(text);
+}
+
+/** Position-by-position comparison of each typed word with its target, no alignment. */
+export function charCounts(typed: string[], words: string[]): CharCounts {
+  const c: CharCounts = { correct: 0, incorrect: 0, extra: 0, missed: 0 };
+  typed.forEach((got, i) => {
+    const t = codePoints(got);
+    const w = codePoints(words[i] ?? "");
+    const n = Math.max(t.length, w.length);
+    for (let p = 0; p < n; p++) {
+      if (p >= t.length) c.missed++;
+      else if (p >= w.length) c.extra++;
+      else if (t[p] === w[p]) c.correct++;
+      else c.incorrect++;
+    }
+  });
+  return c;
+}
+
+export function wrongWords(typed: string[], words: string[]): WrongWord[] {
+  const out: WrongWord[] = [];
+  typed.forEach((got, i) => {
+    const want = words[i] ?? "";
+    if (got !== want) out.push({ want, got });
+  });
+  return out;
+}
+
+/** Evenness of keystrokes per second: 100 × (1 − sd / mean), never below 0. */
+export function consistency(perSec: number[]): number {
+  if (perSec.length === 0) return 0;
+  const m = perSec.reduce((a, b) => a + b, 0) / perSec.length;
+  if (m <= 0) return 0;
+  const variance = perSec.reduce((a, b) => a + (b - m) ** 2, 0) / perSec.length;
+  return Math.max(0, roundHalfUp(100 * (1 - Math.sqrt(variance) / m)));
+}
+
+/** Estimated marks: correct words × marks per word, at most the maximum (25 when none); null without marks per word. */
+export function examMarks(correctWords: number, preset: TestConfig["preset"]): number | null {
+  if (!preset?.marksPerWord) return null;
+  return Math.min(preset.maxMarks ?? 25, correctWords * preset.marksPerWord);
+}
+
+/**
+ * Tallies in the order ties keep: single digits first, ascending, then the rest as first booked.
+ * A plain object already iterates that way; this states it rather than relying on it.
+ */
+function tallyOrder(keys: Record<string, KeyTally>): [string, KeyTally][] {
+  const entries = Object.entries(keys);
+  const digits = entries.filter(([t]) => /^[0-9]$/.test(t)).sort(([a], [b]) => a.localeCompare(b));
+  return [...digits, ...entries.filter(([t]) => !/^[0-9]$/.test(t))];
+}
+
+function outOf(layout: Layout, token: string): string {
+  return layout.map[token] ?? token;
+}
+
+export function weakKeys(keys: Record<string, KeyTally>, layout: Layout): WeakKey[] {
+  return tallyOrder(keys)
+    .filter(([, t]) => t[1] > 0)
+    .map(([token, t]) => ({ token, out: outOf(layout, token), miss: t[1] }))
+    .sort((a, b) => b.miss - a.miss)
+    .slice(0, 6);
+}
+
+export function slowKeys(keys: Record<string, KeyTally>, layout: Layout): SlowKey[] {
+  return tallyOrder(keys)
+    .filter(([token, t]) => t[3] >= 2 && token !== " ")
+    .map(([token, t]) => ({ token, out: outOf(layout, token), ms: roundHalfUp(t[2] / t[3]) }))
+    .sort((a, b) => b.ms - a.ms)
+    .slice(0, 5);
+}
+
+export interface TestMetrics {
+  seconds: number;
+  secs: number;
+  netWpm: number;
+  grossWpm: number;
+  accuracy: number;
+  kdph: number;
+  consistency: number;
+  words: number;
+  correctWords: number;
+  keystrokes: number;
+  errors: number;
+  marks: number | null;
+  typed: string[];
+}
+
+/** Every figure of a finished test, from its final state and the clock reading at the end. */
+export function measure(s: TestState, config: TestConfig, now: number): TestMetrics {
+  const S = testSeconds(s, config, now);
+  const typed = typedWords(s);
+  let C = 0;
+  typed.forEach((t, i) => {
+    if (t === s.words[i]) C++;
+  });
+  const M = Math.max(S, 1) / 60;
+  return {
+    seconds: S,
+    secs: roundHalfUp(S),
+    netWpm: roundHalfUp(C / M),
+    grossWpm: roundHalfUp(s.keystrokes / 5 / M),
+    accuracy: s.keystrokes > 0 ? roundHalfUp((s.correct / s.keystrokes) * 1000) / 10 : 0,
+    kdph: roundHalfUp((s.keystrokes / Math.max(S, 1)) * 3600),
+    consistency: consistency(s.perSec),
+    words: typed.length,
+    correctWords: C,
+    keystrokes: s.keystrokes,
+    errors: s.errors,
+    marks: examMarks(C, config.preset),
+    typed,
+  };
+}
