@@ -7,7 +7,7 @@ export const I_MATRA = "\u093F"; // ि
 function single(ch: string | null | undefined): number | null {
   if (typeof ch !== "string" || ch.length === 0) return null;
   const cp = ch.codePointAt(0)!;
-  return String.fromCodePoint(cp).length === ch.length ? cp : null;
+  return ch.length === (cp > 0xffff ? 2 : 1) ? cp : null;
 }
 
 /** One consonant: क to ह (U+0915–U+0939) or a precomposed nukta letter (U+0958–U+095F). */

@@ -1,6 +1,5 @@
 import { lookup } from "./map";
-import { ALT_MARK } from "./tokens";
-import { chordOf } from "./tokens";
+import { ALT_MARK, chordOf } from "./tokens";
 import type { Composer, Encoder, LayoutMap, Token } from "./types";
 
 /** The composer of InScript, Mac phonetic and English: each key appends its text. */
@@ -45,6 +44,15 @@ export function makeDirectEncoder(map: LayoutMap): Encoder {
     else byFirst.set(c.cps[0], [c]);
   }
 
+  function longestAt(bucket: readonly Candidate[] | undefined, cps: readonly string[], at: number): Candidate | undefined {
+    if (!bucket) return undefined;
+    outer: for (const c of bucket) {
+      for (let k = 1; k < c.cps.length; k++) if (cps[at + k] !== c.cps[k]) continue outer;
+      return c;
+    }
+    return undefined;
+  }
+
   return (text) => {
     const cps = [...text.normalize("NFC")];
     const keys: (Token | null)[] = [];
@@ -55,7 +63,7 @@ export function makeDirectEncoder(map: LayoutMap): Encoder {
         i += 1;
         continue;
       }
-      const hit = byFirst.get(cps[i])?.find((c) => c.cps.every((cp, k) => cps[i + k] === cp));
+      const hit = longestAt(byFirst.get(cps[i]), cps, i);
       if (hit) {
         keys.push(hit.token);
         i += hit.cps.length;

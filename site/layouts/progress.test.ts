@@ -63,3 +63,14 @@ describe("run", () => {
     expect(run(english, [])).toBe(EMPTY);
   });
 });
+
+describe("progress over many words", () => {
+  it("answers the same after more words than it keeps, and hands out a sequence nobody can change", () => {
+    const first = progress(remington, "पट्टिका", st("पट्", true));
+    for (let i = 0; i < 200; i++) progress(remington, "क" + "ा".repeat(i % 7) + i, EMPTY);
+    const again = progress(remington, "पट्टिका", st("पट्", true));
+    expect(again).toEqual(first);
+    expect(first).toEqual({ seq: ["i", "f", "V", "~", "V", "d", "k"], next: 4 });
+    expect(Object.isFrozen(again.seq)).toBe(true);
+  });
+});

@@ -15,16 +15,27 @@ import type { ComposeState, Composer, Encoder, LayoutMap, Token } from "./types"
 const RA = "र"; // U+0930
 const REPH = RA + HALANT; // र् U+0930 U+094D
 
+// Every character the composer looks at is one UTF-16 unit, so it works on
+// units: a unit of a character outside the BMP never equals one of them.
+
+/** Combination rules by key, then by the last character they replace; the first listed fit wins. */
+const COMBOS_BY_KEY = new Map<Token, Map<string, string>>();
+for (const [key, last, becomes] of REMINGTON_COMBOS) {
+  const byLast = COMBOS_BY_KEY.get(key) ?? new Map<string, string>();
+  if (!byLast.has(last)) byLast.set(last, becomes);
+  COMBOS_BY_KEY.set(key, byLast);
+}
+
 /**
  * Where "Z" puts the reph: in front of the consonant cluster of the last
  * syllable, skipping back over its vowel signs, signs and nukta; at the end
  * when the text does not end in a syllable.
  */
-function rephPosition(cps: readonly string[]): number {
-  let i = cps.length - 1;
-  while (i >= 0 && (isMatra(cps[i]) || isSign(cps[i]) || cps[i] === NUKTA)) i -= 1;
-  if (i < 0 || !isConsonant(cps[i])) return cps.length;
-  while (i >= 2 && cps[i - 1] === HALANT && isConsonant(cps[i - 2])) i -= 2;
+function rephPosition(text: string): number {
+  let i = text.length - 1;
+  while (i >= 0 && (isMatra(text[i]) || isSign(text[i]) || text[i] === NUKTA)) i -= 1;
+  if (i < 0 || !isConsonant(text[i])) return text.length;
+  while (i >= 2 && text[i - 1] === HALANT && isConsonant(text[i - 2])) i -= 2;
   return i;
 }
 
@@ -37,41 +48,43 @@ export function makeRemingtonComposer(map: LayoutMap): Composer {
   return (state: ComposeState, token: Token): ComposeState | null => {
     if (token === " ") return { out: state.out + " ", pendingI: false };
     if (token === "f") return { out: state.out, pendingI: true };
-    const text = lookup(map, token);
-    if (text === undefined) return null;
+    const keyText = lookup(map, token);
+    if (keyText === undefined) return null;
 
-    let cps = [...state.out];
-    const last = cps.length ? cps[cps.length - 1] : undefined;
+    const out = state.out;
+    const last = out.length ? out[out.length - 1] : "";
+    const head = out.slice(0, -1);
     let pendingI = state.pendingI;
-    const combo = REMINGTON_COMBOS.find(([key, from]) => key === token && from === last);
+    const combo = COMBOS_BY_KEY.get(token)?.get(last);
+    let text: string;
 
     if (token === "~" && last === I_MATRA && !pendingI) {
       // A half letter after a ि that has already found its consonant: the ि
       // belongs to the whole cluster, so it waits again for the next letter.
-      cps = [...cps.slice(0, -1), HALANT];
+      text = head + HALANT;
       pendingI = true;
-    } else if (combo) {
-      cps = [...cps.slice(0, -1), ...combo[2]];
+    } else if (combo !== undefined) {
+      text = head + combo;
     } else if (token === "k" && last === HALANT) {
-      cps = cps.slice(0, -1);
+      text = head;
     } else if (token === "Z") {
-      const at = rephPosition(cps);
-      cps = [...cps.slice(0, at), ...REPH, ...cps.slice(at)];
+      const at = rephPosition(out);
+      text = out.slice(0, at) + REPH + out.slice(at);
     } else if ((token === "z" || token === "+") && last === I_MATRA) {
       // ्र and the nukta join the consonant that the ि belongs to.
-      cps = [...cps.slice(0, -1), ...text, I_MATRA];
+      text = head + keyText + I_MATRA;
     } else {
-      cps = [...cps, ...text];
+      text = out + keyText;
     }
 
     if (pendingI) {
-      const end = cps[cps.length - 1];
-      if (isConsonant(end) || (end === NUKTA && isConsonant(cps[cps.length - 2]))) {
-        cps.push(I_MATRA);
+      const end = text[text.length - 1];
+      if (isConsonant(end) || (end === NUKTA && isConsonant(text[text.length - 2]))) {
+        text += I_MATRA;
         pendingI = false;
       }
     }
-    return { out: cps.join("").normalize("NFC"), pendingI };
+    return { out: text.normalize("NFC"), pendingI };
   };
 }
 
@@ -80,89 +93,83 @@ interface Letter {
   nukta: boolean;
 }
 
-interface KeyEntry {
-  full?: Token;
-  half?: Token;
-  nukta: boolean;
+/** One-key conjuncts by their text. */
+const CONJUNCT_BY_TEXT = new Map(CONJUNCT_KEYS.map((c) => [c.text, c]));
+
+/** The one-key conjunct that two letters make, if neither carries a nukta. */
+function conjunctOf(a: Letter, b: Letter | undefined) {
+  return b && !a.nukta && !b.nukta ? CONJUNCT_BY_TEXT.get(a.ch + HALANT + b.ch) : undefined;
 }
 
-function keysOf(table: ReadonlyMap<string, readonly Token[]>, ch: string): readonly (Token | null)[] {
-  return table.get(ch) ?? [null];
+function pushKeys(keys: (Token | null)[], table: ReadonlyMap<string, readonly Token[]>, ch: string): void {
+  const found = table.get(ch);
+  if (found) for (const k of found) keys.push(k);
+  else keys.push(null);
 }
 
-function letterText(letters: readonly Letter[]): string {
-  return letters.map((l) => l.ch + (l.nukta ? NUKTA : "")).join(HALANT);
+/**
+ * Pushes the keys of one letter (or one-key conjunct) of a cluster: a half
+ * letter by its half key, else its full key and the halant; a full letter by
+ * its full key, else its half key and "k".
+ */
+function pushLetter(keys: (Token | null)[], full: Token | undefined, half: Token | undefined, wantHalf: boolean): void {
+  if (wantHalf) {
+    if (half) keys.push(half);
+    else if (full) keys.push(full, "~");
+    else keys.push(null);
+  } else if (full) keys.push(full);
+  else if (half) keys.push(half, "k");
+  else keys.push(null);
 }
 
-/** Splits a consonant cluster into key entries, one-key conjuncts taking two letters at once. */
-function keyEntries(cluster: readonly Letter[]): KeyEntry[] {
-  const entries: KeyEntry[] = [];
-  for (let k = 0; k < cluster.length; ) {
-    const a = cluster[k];
-    const b = cluster[k + 1];
-    const conjunct = b && !a.nukta && !b.nukta ? CONJUNCT_KEYS.find((c) => c.text === a.ch + HALANT + b.ch) : undefined;
-    if (conjunct) {
-      entries.push(conjunct.typesHalf ? { half: conjunct.key, nukta: false } : { full: conjunct.key, nukta: false });
-      k += 2;
-    } else {
-      entries.push({ full: FULL_KEYS.get(a.ch), half: HALF_KEYS.get(a.ch), nukta: a.nukta });
-      k += 1;
-    }
-  }
-  return entries;
-}
-
-/** Reads the syllable that starts at a consonant and pushes the keys a typist presses for it. */
+/** Reads the syllable that starts at a consonant, pushes the keys a typist presses for it, and returns where it ends. */
 function encodeSyllable(cps: readonly string[], start: number, keys: (Token | null)[]): number {
   let j = start;
   const cluster: Letter[] = [];
-  const takeLetter = () => {
+  for (;;) {
     const nukta = cps[j + 1] === NUKTA;
     cluster.push({ ch: cps[j], nukta });
     j += nukta ? 2 : 1;
-  };
-  takeLetter();
-  while (cps[j] === HALANT && isConsonant(cps[j + 1])) {
-    j += 1;
-    takeLetter();
+    if (cps[j] === HALANT && isConsonant(cps[j + 1])) j += 1;
+    else break;
   }
   const trailingHalant = cps[j] === HALANT;
   if (trailingHalant) j += 1;
   const matra = isMatra(cps[j]) ? cps[j++] : undefined;
-  const signs: string[] = [];
-  while (isSign(cps[j])) signs.push(cps[j++]);
+  const signsFrom = j;
+  while (isSign(cps[j])) j += 1;
 
   const reph = cluster.length >= 2 && cluster[0].ch === RA && !cluster[0].nukta;
   if (reph) cluster.shift();
-  const tail = cluster[cluster.length - 1];
-  const text = letterText(cluster);
-  const rakar =
-    cluster.length >= 2 && tail.ch === RA && !tail.nukta && !CONJUNCT_KEYS.some((c) => text.endsWith(c.text));
+  const n = cluster.length;
+  // त्र and श्र stay whole: a र that ends one of them is not written as ्र.
+  const rakar = n >= 2 && cluster[n - 1].ch === RA && !cluster[n - 1].nukta && !conjunctOf(cluster[n - 2], cluster[n - 1]);
+  const loneRa = n === 1 && cluster[0].ch === RA && !cluster[0].nukta;
   if (rakar) cluster.pop();
 
   if (matra === I_MATRA) keys.push("f");
-  const entries = keyEntries(cluster);
-  entries.forEach((entry, n) => {
-    const wantHalf = trailingHalant || n < entries.length - 1;
-    if (wantHalf) {
-      if (entry.half) keys.push(entry.half);
-      else if (entry.full) keys.push(entry.full, "~");
-      else keys.push(null);
-    } else if (entry.full) keys.push(entry.full);
-    else if (entry.half) keys.push(entry.half, "k");
-    else keys.push(null);
-    if (entry.nukta) keys.push("+");
-  });
+  for (let k = 0; k < cluster.length; ) {
+    const conjunct = conjunctOf(cluster[k], cluster[k + 1]);
+    const step = conjunct ? 2 : 1;
+    const wantHalf = trailingHalant || k + step < cluster.length;
+    if (conjunct) {
+      pushLetter(keys, conjunct.typesHalf ? undefined : conjunct.key, conjunct.typesHalf ? conjunct.key : undefined, wantHalf);
+    } else {
+      pushLetter(keys, FULL_KEYS.get(cluster[k].ch), HALF_KEYS.get(cluster[k].ch), wantHalf);
+      if (cluster[k].nukta) keys.push("+");
+    }
+    k += step;
+  }
   if (rakar) keys.push("z");
 
   // रु and रू have keys of their own.
-  const lone = !reph && text === RA && keys[keys.length - 1] === "j";
-  if (lone && matra === "ू") keys[keys.length - 1] = ":";
-  else if (lone && matra === "ु") keys[keys.length - 1] = "#";
-  else if (matra !== undefined && matra !== I_MATRA) keys.push(...keysOf(MATRA_KEYS, matra));
+  const raKey = loneRa && !reph && keys[keys.length - 1] === "j";
+  if (raKey && matra === "ू") keys[keys.length - 1] = ":";
+  else if (raKey && matra === "ु") keys[keys.length - 1] = "#";
+  else if (matra !== undefined && matra !== I_MATRA) pushKeys(keys, MATRA_KEYS, matra);
 
   if (reph) keys.push("Z");
-  for (const s of signs) keys.push(...keysOf(SIGN_KEYS, s));
+  for (let k = signsFrom; k < j; k++) pushKeys(keys, SIGN_KEYS, cps[k]);
   return j;
 }
 
@@ -177,17 +184,17 @@ export const encodeRemington: Encoder = (text) => {
       keys.push(" ");
       i += 1;
     } else if (VOWEL_KEYS.has(c)) {
-      keys.push(...VOWEL_KEYS.get(c)!);
+      pushKeys(keys, VOWEL_KEYS, c);
       i += 1;
-      while (isSign(cps[i])) keys.push(...keysOf(SIGN_KEYS, cps[i++]));
+      while (isSign(cps[i])) pushKeys(keys, SIGN_KEYS, cps[i++]);
     } else if (isConsonant(c)) {
       i = encodeSyllable(cps, i, keys);
     } else {
-      if (isMatra(c)) keys.push(...keysOf(MATRA_KEYS, c));
-      else if (isSign(c)) keys.push(...keysOf(SIGN_KEYS, c));
+      if (isMatra(c)) pushKeys(keys, MATRA_KEYS, c);
+      else if (isSign(c)) pushKeys(keys, SIGN_KEYS, c);
       else if (c === HALANT) keys.push("~");
       else if (c === NUKTA) keys.push("+");
-      else keys.push(...keysOf(PUNCT_KEYS, c));
+      else pushKeys(keys, PUNCT_KEYS, c);
       i += 1;
     }
   }
