@@ -1,11 +1,13 @@
 // The Linux window shell: one GTK window with a WebKitGTK web view that is served the embedded
 // site on the app scheme, with the bootstrap, the IPC bridge, the standard menu, file input,
 // downloads and the navigation rules that keep the page on the app origin.
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <jsc/jsc.h>
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -175,6 +177,12 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
 
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// The web view asks to close (the automation driver ending its session): close the window.
+void onViewClose(WebKitWebView*, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->window) gtk_window_close(GTK_WINDOW(shell->window));
+}
+
 void onFileChooserResponse(GtkNativeDialog* dialog, gint response, gpointer data) {
   auto* request = static_cast<WebKitFileChooserRequest*>(data);
   GSList* chosen = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog))
@@ -256,8 +264,10 @@ std::string buildContent(Shell& shell) {
   shell.content = GObjectRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   const std::string allow = std::string(kOrigin) + "/*";
   const char* allowList[] = {allow.c_str(), nullptr};
+  // Prototype freeze first (when configured), then the IPC bridge.
+  const std::string source = documentStartScript(shell.builder, shell.config.security);
   std::unique_ptr<WebKitUserScript, UserScriptDeleter> bootstrap(webkit_user_script_new(
-      shell.builder.bootstrapScript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
   if (!bootstrap) return "cannot create the bootstrap script";
   webkit_user_content_manager_add_script(shell.content.get(), bootstrap.get());
@@ -279,7 +289,19 @@ GObjectRef<GdkPixbuf> iconFrom(const WindowIcon& icon) {
   return GObjectRef<GdkPixbuf>::adopt(pixbuf);
 }
 
-void onWindowDestroyed(GtkWidget*, gpointer) { gtk_main_quit(); }
+void onWindowDestroyed(GtkWidget*, gpointer data) {
+  static_cast<Shell*>(data)->window = nullptr;
+  gtk_main_quit();
+}
+
+// A session's end (log-out, shutdown) quits like Close Window, so the web view's storage is
+// written out before the process ends.
+gboolean onTerminate(gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->window) gtk_widget_destroy(shell->window);
+  else gtk_main_quit();
+  return G_SOURCE_CONTINUE;
+}
 
 std::string buildWindow(Shell& shell) {
   const WindowConfig& config = *shell.mainWindow;
@@ -297,6 +319,7 @@ std::string buildWindow(Shell& shell) {
   shell.view = WEBKIT_WEB_VIEW(viewWidget);
   g_signal_connect(viewWidget, "decide-policy", G_CALLBACK(onDecidePolicy), &shell);
   g_signal_connect(viewWidget, "create", G_CALLBACK(onCreate), &shell);
+  g_signal_connect(viewWidget, "close", G_CALLBACK(onViewClose), &shell);
   g_signal_connect(viewWidget, "run-file-chooser", G_CALLBACK(onRunFileChooser), &shell);
 
   GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -375,6 +398,8 @@ std::string buildAndRun(Builder builder, AppConfig config, RunOptions options) {
   shell.config.assets.setup();
   if (std::string error = buildContext(shell); !error.empty()) return error;
   if (std::string error = buildContent(shell); !error.empty()) return error;
+
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(signal, onTerminate, &shell);
 
   Startup startup{&shell, {}};
   g_idle_add_full(G_PRIORITY_HIGH, onLoopReady, &startup, nullptr);

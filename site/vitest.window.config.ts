@@ -1,0 +1,14 @@
+// The real-window suite: WebKitWebDriver drives the automation build of the desktop shell.
+// Run through scripts/suites/window.sh, which provides the X display.
+import { defineConfig } from "vitest/config";
+
+export default defineConfig({
+  test: {
+    include: ["window-tests/**/*.test.ts"],
+    environment: "node",
+    // One window at a time: every window is centred on the same display.
+    fileParallelism: false,
+    testTimeout: 60_000,
+    hookTimeout: 60_000,
+  },
+});

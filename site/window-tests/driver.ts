@@ -1,0 +1,288 @@
+// A small WebDriver client for the real desktop window: starts WebKitWebDriver, opens the
+// automation build of the shell in a profile of its own (data, cache, config, Downloads in a
+// temporary folder), and speaks plain W3C WebDriver over HTTP.
+import { spawn, type ChildProcess } from "node:child_process";
+import { request as httpRequest } from "node:http";
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
+
+/** The automation build of the shell; ZENDRAVA_AUTOMATION_BINARY overrides it. */
+export const automationBinary =
+  process.env.ZENDRAVA_AUTOMATION_BINARY ?? path.join(repoRoot, "build", "shell", "zendrava-automation");
+
+export const APP_ORIGIN = "zendrava://localhost";
+
+/** WebDriver's key values for keys that have no character of their own. */
+export const Keys = {
+  Shift: "\uE008",
+  Control: "\uE009",
+  Alt: "\uE00A",
+  Enter: "\uE007",
+  Backspace: "\uE003",
+  Escape: "\uE00C",
+  Tab: "\uE004",
+  F10: "\uE03A",
+} as const;
+
+/** A temporary home for one learner: what the app keeps between runs lives under it. */
+export interface Profile {
+  root: string;
+  dataHome: string;
+  downloads: string;
+  env: NodeJS.ProcessEnv;
+  /** Addresses handed to the system's browser (a stand-in handler records them). */
+  openedLinks(): string[];
+  remove(): void;
+}
+
+export function makeProfile(): Profile {
+  const root = mkdtempSync(path.join(tmpdir(), "zendrava-window-"));
+  const dir = (name: string) => {
+    const p = path.join(root, name);
+    mkdirSync(p, { recursive: true });
+    return p;
+  };
+  const home = dir("home");
+  const dataHome = dir("data");
+  const configHome = dir("config");
+  const downloads = dir("home/Downloads");
+  // GLib finds the Downloads folder through user-dirs.dirs, as on a learner's desktop.
+  writeFileSync(path.join(configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  // The default browser of this profile only records what it is asked to open.
+  const linksFile = path.join(root, "opened-links");
+  const browser = path.join(root, "browser.sh");
+  writeFileSync(browser, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${linksFile}'\n`);
+  chmodSync(browser, 0o755);
+  writeFileSync(
+    path.join(dir("data/applications"), "zendrava-test-browser.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Test browser\nExec=${browser} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
+  );
+  writeFileSync(
+    path.join(configHome, "mimeapps.list"),
+    "[Default Applications]\nx-scheme-handler/http=zendrava-test-browser.desktop\nx-scheme-handler/https=zendrava-test-browser.desktop\n",
+  );
+  const env: NodeJS.ProcessEnv = {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: dataHome,
+    XDG_CACHE_HOME: dir("cache"),
+    XDG_CONFIG_HOME: configHome,
+  };
+  const openedLinks = () =>
+    existsSync(linksFile) ? readFileSync(linksFile, "utf8").split("\n").filter(Boolean) : [];
+  return { root, dataHome, downloads, env, openedLinks, remove: () => rmSync(root, { recursive: true, force: true }) };
+}
+
+async function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const address = server.address();
+      server.close(() => (typeof address === "object" && address ? resolve(address.port) : reject(new Error("no port"))));
+    });
+  });
+}
+
+// One connection per request: WebKitWebDriver closes idle connections that fetch() would reuse.
+function send(url: string, method: string, body?: unknown): Promise<{ status: number; body: string }> {
+  const payload = body === undefined ? undefined : JSON.stringify(body);
+  return new Promise((resolve, reject) => {
+    const req = httpRequest(
+      url,
+      {
+        method,
+        agent: false,
+        headers: payload === undefined ? {} : { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(payload) },
+      },
+      (res) => {
+        let text = "";
+        res.setEncoding("utf8");
+        res.on("data", (d: string) => (text += d));
+        res.on("end", () => resolve({ status: res.statusCode ?? 0, body: text }));
+        res.on("error", reject);
+      },
+    );
+    req.on("error", reject);
+    if (payload !== undefined) req.write(payload);
+    req.end();
+  });
+}
+
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+export class WebDriverError extends Error {
+  constructor(
+    readonly error: string,
+    message: string,
+  ) {
+    super(`${error}: ${message}`);
+  }
+}
+
+/** One WebKitWebDriver process; every session it opens runs the shell with the profile's environment. */
+export class Driver {
+  private constructor(
+    private readonly process: ChildProcess,
+    readonly url: string,
+    readonly profile: Profile,
+  ) {}
+
+  static async start(profile: Profile = makeProfile()): Promise<Driver> {
+    const port = await freePort();
+    const child = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env, stdio: ["ignore", "ignore", "pipe"] });
+    let stderr = "";
+    child.stderr?.on("data", (d) => (stderr += String(d)));
+    const driver = new Driver(child, `http://127.0.0.1:${port}`, profile);
+    for (let i = 0; i < 100; i++) {
+      if (child.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${stderr}`);
+      try {
+        const r = await send(`${driver.url}/status`, "GET");
+        if (r.status === 200) return driver;
+      } catch {
+        // not listening yet
+      }
+      await sleep(50);
+    }
+    child.kill();
+    throw new Error(`WebKitWebDriver did not start: ${stderr}`);
+  }
+
+  async request<T = unknown>(method: string, route: string, body?: unknown): Promise<T> {
+    const r = await send(`${this.url}${route}`, method, body);
+    const json = JSON.parse(r.body || "{}") as { value: T & { error?: string; message?: string } };
+    if (r.status >= 400 || (json.value && typeof json.value === "object" && "error" in json.value && json.value.error)) {
+      throw new WebDriverError(json.value?.error ?? String(r.status), json.value?.message ?? "");
+    }
+    return json.value;
+  }
+
+  /** Starts the shell and waits until its home page has loaded. */
+  async open(): Promise<Session> {
+    const value = await this.request<{ sessionId: string }>("POST", "/session", {
+      capabilities: {
+        alwaysMatch: { "webkitgtk:browserOptions": { binary: automationBinary, args: [] } },
+      },
+    });
+    const session = new Session(this, value.sessionId);
+    await session.waitFor(() => document.readyState === "complete" && location.origin === "zendrava://localhost");
+    return session;
+  }
+
+  async stop(): Promise<void> {
+    this.process.kill();
+    await new Promise((r) => (this.process.exitCode !== null ? r(null) : this.process.once("exit", r)));
+  }
+}
+
+export interface Rect {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** One run of the shell under automation. */
+export class Session {
+  constructor(
+    private readonly driver: Driver,
+    readonly id: string,
+  ) {}
+
+  private call<T>(method: string, route: string, body?: unknown): Promise<T> {
+    return this.driver.request<T>(method, `/session/${this.id}${route}`, body);
+  }
+
+  /** Runs a function in the page; its arguments and result travel as JSON. */
+  run<T, A extends unknown[]>(fn: (...args: A) => T | Promise<T>, ...args: A): Promise<Awaited<T>> {
+    // An async wrapper so a returned promise is awaited in the page.
+    const script = `return (async (...a) => (${fn.toString()})(...a))(...arguments);`;
+    return this.call("POST", "/execute/sync", { script, args });
+  }
+
+  /** Polls a condition in the page until it holds (or fails after `timeoutMs`). */
+  async waitFor<A extends unknown[]>(fn: (...args: A) => unknown, timeoutMs = 10_000, ...args: A): Promise<void> {
+    const end = Date.now() + timeoutMs;
+    let last: unknown;
+    for (;;) {
+      try {
+        if (await this.run(fn, ...args)) return;
+      } catch (e) {
+        last = e; // the page may be between documents
+      }
+      if (Date.now() > end) throw new Error(`timed out waiting for ${fn.toString()}${last ? `: ${String(last)}` : ""}`);
+      await sleep(100);
+    }
+  }
+
+  navigate(url: string): Promise<null> {
+    return this.call("POST", "/url", { url: url.startsWith("/") ? APP_ORIGIN + url : url });
+  }
+
+  url(): Promise<string> {
+    return this.call("GET", "/url");
+  }
+
+  title(): Promise<string> {
+    return this.call("GET", "/title");
+  }
+
+  windowRect(): Promise<Rect> {
+    return this.call("GET", "/window/rect");
+  }
+
+  setWindowRect(rect: Partial<Rect>): Promise<Rect> {
+    return this.call("POST", "/window/rect", rect);
+  }
+
+  windowHandles(): Promise<string[]> {
+    return this.call("GET", "/window/handles");
+  }
+
+  /** A PNG of the page as the learner sees it. */
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from(await this.call<string>("GET", "/screenshot"), "base64");
+  }
+
+  /** Clicks the first element matching the selector, as a mouse would. */
+  async click(selector: string): Promise<void> {
+    const found = await this.call<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    const element = Object.values(found)[0];
+    await this.call("POST", `/element/${element}/click`, {});
+  }
+
+  /**
+   * Presses keys as a learner does. Each entry is one chord: "f", "Shift+D", "Control+c",
+   * "Alt+d", "Space", "Enter", "Backspace", "F10". Modifiers go down first and up last.
+   */
+  async press(...chords: string[]): Promise<void> {
+    const actions: { type: "keyDown" | "keyUp"; value: string }[] = [];
+    for (const chord of chords) {
+      const parts = chord === "+" ? ["+"] : chord.split("+");
+      const keys = parts.map((p) => keyValue(p));
+      for (const k of keys) actions.push({ type: "keyDown", value: k });
+      for (const k of [...keys].reverse()) actions.push({ type: "keyUp", value: k });
+    }
+    await this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
+    await this.call("DELETE", "/actions");
+  }
+
+  /** Ends the run: the shell process quits. */
+  async close(): Promise<void> {
+    await this.call("DELETE", "");
+  }
+}
+
+function keyValue(name: string): string {
+  if (name in Keys) return Keys[name as keyof typeof Keys];
+  if (name === "Space") return " ";
+  if (/^Key[A-Z]$/.test(name)) return name.slice(3).toLowerCase();
+  if (/^Digit[0-9]$/.test(name)) return name.slice(5);
+  if ([...name].length === 1) return name;
+  throw new Error(`unknown key ${name}`);
+}

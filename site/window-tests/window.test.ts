@@ -1,0 +1,203 @@
+// The real desktop window: geometry, what the home page loads under the security policy, the
+// frozen prototype, payload types, keys that must reach the page, and the one-window rule.
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { Driver, type Session } from "./driver";
+
+let driver: Driver;
+let app: Session;
+
+beforeAll(async () => {
+  driver = await Driver.start();
+  app = await driver.open();
+});
+
+afterAll(async () => {
+  await app?.close().catch(() => {});
+  await driver?.stop();
+  driver?.profile.remove();
+});
+
+describe("window main", () => {
+  test("opens at 1280 by 820, centred on the screen, titled Zendrava", async () => {
+    const rect = await app.windowRect();
+    const screen = await app.run(() => ({ width: window.screen.width, height: window.screen.height }));
+    expect({ width: rect.width, height: rect.height }).toEqual({ width: 1280, height: 820 });
+    expect(rect.x).toBe(Math.round((screen.width - 1280) / 2));
+    expect(rect.y).toBe(Math.round((screen.height - 820) / 2));
+    // The menu bar is part of the window: the page gets what is left below it.
+    const inner = await app.run(() => ({ w: window.innerWidth, h: window.innerHeight }));
+    expect(inner.w).toBe(1280);
+    expect(inner.h).toBeLessThan(820);
+    expect(inner.h).toBeGreaterThan(760);
+    expect(await app.title()).toBe("Zendrava");
+  });
+
+  test("cannot be made smaller than 960 by 640 and has no maximum", async () => {
+    const small = await app.setWindowRect({ width: 400, height: 300 });
+    expect({ width: small.width, height: small.height }).toEqual({ width: 960, height: 640 });
+    const large = await app.setWindowRect({ width: 1700, height: 1000 });
+    expect({ width: large.width, height: large.height }).toEqual({ width: 1700, height: 1000 });
+    await app.setWindowRect({ width: 1280, height: 820 });
+  });
+});
+
+describe("home page on the app scheme", () => {
+  test("loads from zendrava://localhost with every script running and no policy violation", async () => {
+    await app.navigate("/");
+    expect(await app.url()).toBe("zendrava://localhost/");
+    // React hydrates the document only when every chunk script and the inline payload scripts ran.
+    await app.waitFor(() => Object.keys(document).some((k) => k.startsWith("__reactContainer")));
+    const ran = await app.run(() => ({
+      chunks: document.querySelectorAll("script[src]:not([nomodule])").length,
+      bundler: "TURBOPACK" in globalThis,
+      payload: Array.isArray((self as unknown as { __next_f?: unknown }).__next_f),
+    }));
+    expect(ran.chunks).toBeGreaterThan(0);
+    expect(ran).toMatchObject({ bundler: true, payload: true });
+    // Client-side navigation afterwards stays clean too.
+    const violations = await app.run(async () => {
+      const seen: string[] = [];
+      document.addEventListener("securitypolicyviolation", (e) => seen.push(`${e.violatedDirective} ${e.blockedURI}`));
+      await fetch("/index.txt?_rsc=check");
+      await new Promise((r) => setTimeout(r, 300));
+      return seen;
+    });
+    expect(violations).toEqual([]);
+  });
+
+  test("blocks an inline script that is not in the page's hash list", async () => {
+    const outcome = await app.run(async () => {
+      const seen: string[] = [];
+      document.addEventListener("securitypolicyviolation", (e) => seen.push(e.violatedDirective));
+      const script = document.createElement("script");
+      script.textContent = "window.__injectedRan = true;";
+      document.head.append(script);
+      await new Promise((r) => setTimeout(r, 300));
+      return { ran: (window as unknown as { __injectedRan?: boolean }).__injectedRan === true, seen };
+    });
+    expect(outcome.ran).toBe(false);
+    expect(outcome.seen.some((d) => d.startsWith("script-src"))).toBe(true);
+  });
+
+  test("freezes Object.prototype before the page's scripts, so no script can change it", async () => {
+    const outcome = await app.run(() => {
+      const strictWrite = () => {
+        "use strict";
+        (Object.prototype as Record<string, unknown>).polluted = 1;
+      };
+      let threw = false;
+      try {
+        strictWrite();
+      } catch (e) {
+        threw = e instanceof TypeError;
+      }
+      return {
+        frozen: Object.isFrozen(Object.prototype),
+        threw,
+        // Harmless probes: on a prototype left open they would succeed without breaking the page.
+        set: Reflect.set(Object.prototype, "pollutedBySet", 2),
+        defined: Reflect.defineProperty(Object.prototype, "pollutedByDefine", { value: 3 }),
+        toStringLocked: (() => {
+          const d = Object.getOwnPropertyDescriptor(Object.prototype, "toString");
+          return d?.writable === false && d.configurable === false;
+        })(),
+        polluted: "polluted" in {},
+        toStringType: typeof Object.prototype.toString,
+      };
+    });
+    expect(outcome).toEqual({
+      frozen: true,
+      threw: true,
+      set: false,
+      defined: false,
+      toStringLocked: true,
+      polluted: false,
+      toStringType: "function",
+    });
+  });
+
+  test("answers a route's navigation payload as text/plain and a missing one as the home page", async () => {
+    const types = await app.run(async () => {
+      const typeOf = async (url: string) => (await fetch(url)).headers.get("content-type");
+      return { payload: await typeOf("/index.txt?_rsc=abc"), missing: await typeOf("/no-such-route/index.txt") };
+    });
+    expect(types.payload).toMatch(/^text\/plain/);
+    expect(types.missing).toMatch(/^text\/html/);
+  });
+});
+
+describe("keys belong to the page", () => {
+  test("Ctrl chords, Alt chords and F10 reach the page and the menu bar never takes the focus", async () => {
+    await app.run(() => {
+      const log: string[] = [];
+      (window as unknown as { __keys: string[] }).__keys = log;
+      window.addEventListener(
+        "keydown",
+        (e) => {
+          log.push([e.ctrlKey && "Ctrl", e.altKey && "Alt", e.shiftKey && "Shift", e.code].filter(Boolean).join("+"));
+          e.preventDefault();
+        },
+        true,
+      );
+    });
+    await app.press("Control+c", "Control+v", "Control+x", "Control+a", "Control+z", "Alt+d", "Alt+Shift+D", "F10", "KeyF");
+    const keys = await app.run(() => (window as unknown as { __keys: string[] }).__keys.filter((k) => !/^(Ctrl\+|Alt\+|Shift\+)*(Control|Alt|Shift)(Left|Right)$/.test(k)));
+    expect(keys).toEqual([
+      "Ctrl+KeyC",
+      "Ctrl+KeyV",
+      "Ctrl+KeyX",
+      "Ctrl+KeyA",
+      "Ctrl+KeyZ",
+      "Alt+KeyD",
+      "Alt+Shift+KeyD",
+      "F10",
+      "KeyF",
+    ]);
+  });
+});
+
+describe("one window only", () => {
+  test("a target=_blank web link opens no window and goes to the system's browser", async () => {
+    await app.run(() => {
+      const link = document.createElement("a");
+      link.href = "https://rssb.rajasthan.gov.in/";
+      link.target = "_blank";
+      link.id = "outside-link";
+      link.textContent = "exam source";
+      document.body.prepend(link);
+    });
+    await app.click("#outside-link");
+    const deadline = Date.now() + 5000;
+    while (driver.profile.openedLinks().length === 0 && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+    expect(driver.profile.openedLinks()).toEqual(["https://rssb.rajasthan.gov.in/"]);
+    expect(await app.windowHandles()).toHaveLength(1);
+    expect(await app.url()).toBe("zendrava://localhost/");
+  });
+
+  test("a script's window.open and a _blank app link give nothing and leave the page as it was", async () => {
+    const opened = await app.run(() => window.open("/practice") === null && window.open("https://example.com/") === null);
+    expect(opened).toBe(true);
+    await app.run(() => {
+      const link = document.createElement("a");
+      link.href = "/practice";
+      link.target = "_blank";
+      link.id = "app-blank-link";
+      link.textContent = "practice";
+      document.body.prepend(link);
+    });
+    await app.click("#app-blank-link");
+    await new Promise((r) => setTimeout(r, 500));
+    expect(await app.windowHandles()).toHaveLength(1);
+    expect(await app.url()).toBe("zendrava://localhost/");
+    expect(driver.profile.openedLinks()).toEqual(["https://rssb.rajasthan.gov.in/"]);
+  });
+
+  test("the page cannot navigate itself away from the app origin", async () => {
+    await app.run(() => {
+      location.href = "https://example.com/";
+    });
+    await new Promise((r) => setTimeout(r, 500));
+    expect(await app.url()).toBe("zendrava://localhost/");
+    expect(await app.run(() => Object.isFrozen(Object.prototype))).toBe(true);
+  });
+});
