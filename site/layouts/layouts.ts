@@ -13,17 +13,12 @@ export const ALL_LAYOUTS: readonly LayoutId[] = ["remington", "inscript", "macqw
 /** The layout used wherever none has been chosen. */
 export const DEFAULT_LAYOUT: LayoutId = "remington";
 
-interface LayoutSpec {
-  id: LayoutId;
-  name: string;
-  short: string;
-  altLabel: "AltGr" | "⌥";
-  numpad: boolean;
-  blurb: string;
+/** A layout's own fields, its chart and which composer it types with. */
+type LayoutSpec = Pick<Layout, "id" | "name" | "short" | "altLabel" | "numpad" | "blurb"> & {
   table: LayoutTable;
   composer: "remington" | "direct";
   lang?: Lang;
-}
+};
 
 function makeLayout({ table, composer, lang = "hi", ...fields }: LayoutSpec): Layout {
   const map = buildMap(table);
