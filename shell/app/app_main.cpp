@@ -16,15 +16,9 @@ constexpr std::size_t kConfigStack = 8 * 1024 * 1024;
 // Linux allows 15 bytes for a thread name.
 constexpr const char* kConfigThreadName = "zv-gen-context";
 
-struct ConfigJob {
-  const AssetSet* assets;
-  std::optional<AppConfig> result;
-};
-
-void* runConfigJob(void* arg) {
-  auto* job = static_cast<ConfigJob*>(arg);
+void* runBody(void* arg) {
   pthread_setname_np(pthread_self(), kConfigThreadName);
-  job->result.emplace(buildAppConfig(*job->assets));
+  (*static_cast<const std::function<void()>*>(arg))();
   return nullptr;
 }
 
@@ -34,17 +28,21 @@ std::string systemError(int code) {
 
 }  // namespace
 
-AppConfig buildAppConfigOnThread(const AssetSet& assets) {
-  ConfigJob job{&assets, std::nullopt};
+void runOnConfigThread(const std::function<void()>& body) {
   pthread_attr_t attr;
   pthread_attr_init(&attr);
   pthread_attr_setstacksize(&attr, kConfigStack);
   pthread_t thread;
-  const int rc = pthread_create(&thread, &attr, runConfigJob, &job);
+  const int rc = pthread_create(&thread, &attr, runBody, const_cast<std::function<void()>*>(&body));
   pthread_attr_destroy(&attr);
   if (rc != 0) startupFailure("unable to create thread with 8MiB stack: " + systemError(rc));
   pthread_join(thread, nullptr);
-  return std::move(*job.result);
+}
+
+AppConfig buildAppConfigOnThread(const AssetSet& assets) {
+  std::optional<AppConfig> config;
+  runOnConfigThread([&] { config.emplace(buildAppConfig(assets)); });
+  return std::move(*config);
 }
 
 void appMain(platform::RunOptions options) {

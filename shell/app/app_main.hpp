@@ -1,6 +1,8 @@
 // The application's run routine: builder, configuration on its own thread, build, run.
 #pragma once
 
+#include <functional>
+
 #include "core/assets.hpp"
 #include "core/config.hpp"
 #include "platform/window_shell.hpp"
@@ -10,7 +12,11 @@ namespace zendrava {
 // Builds the whole compiled-in configuration around the given asset set.
 AppConfig buildAppConfig(const AssetSet& assets);
 
-// Runs buildAppConfig on a thread named "zv-gen-context" with an 8 MiB stack and waits for it.
+// Runs `body` on a thread named "zv-gen-context" with an 8 MiB stack and waits for it; a
+// thread that cannot be started is a start-up failure.
+void runOnConfigThread(const std::function<void()>& body);
+
+// buildAppConfig on that thread.
 AppConfig buildAppConfigOnThread(const AssetSet& assets);
 
 // Start-up in order; never returns normally when the window runs (returns the loop's exit code).

@@ -39,18 +39,25 @@ int sequenceLength(std::string_view s, std::size_t i) {
 
 std::string toValidUtf8(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
-  std::size_t i = 0;
+  std::size_t i = 0, validFrom = 0;
   while (i < bytes.size()) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const int n = sequenceLength(bytes, i);
     if (n > 0) {
-      out.append(bytes.substr(i, static_cast<std::size_t>(n)));
       i += static_cast<std::size_t>(n);
-    } else {
-      out.append(kReplacement);
-      i += static_cast<std::size_t>(-n);
+      continue;
     }
+    if (out.empty()) out.reserve(bytes.size() + 16);
+    out.append(bytes.substr(validFrom, i - validFrom));
+    out.append(kReplacement);
+    i += static_cast<std::size_t>(-n);
+    validFrom = i;
   }
+  if (validFrom == 0) return std::string(bytes);  // the common case: nothing to repair
+  out.append(bytes.substr(validFrom));
   return out;
 }
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <brotli/encode.h>
+
+#include <random>
+
+#include "core/answer.hpp"
+#include "core/assets.hpp"
+#include "packer/inline_scripts.hpp"
+#include "packer/pack.hpp"
+#include "packer/phf_builder.hpp"
+
+namespace zendrava {
+namespace {
+
+using packer::buildPhf;
+using packer::inlineScripts;
+
+TEST(InlineScripts, OnlyElementsWithoutASourceInDocumentOrder) {
+  struct Case {
+    const char* html;
+    std::vector<std::string_view> scripts;
+  };
+  const Case cases[] = {
+      {"<script>a()</script><script src=\"/x.js\"></script><script>b()</script>", {"a()", "b()"}},
+      {"<SCRIPT>up()</SCRIPT>", {"up()"}},
+      {"<script type=\"application/ld+json\">{\"@type\":\"Thing\"}</script>", {"{\"@type\":\"Thing\"}"}},
+      {"<script data-x=\"a>b\">q()</script>", {"q()"}},                 // ">" inside a quoted value
+      {"<script data-src=\"x\">d()</script>", {"d()"}},                 // not a src attribute
+      {"<script async src=/a.js></script><script id=\"_R_\">r()</script>", {"r()"}},
+      {"<!-- <script>hidden()</script> --><script>shown()</script>", {"shown()"}},
+      {"<scripts>no</scripts><noscript>x</noscript>", {}},
+      {"<script></script>", {""}},                                     // an empty script still has a hash
+      {"<script>\n  keep  whitespace\n</script>", {"\n  keep  whitespace\n"}},
+      {"<script>unclosed", {"unclosed"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(inlineScripts(c.html), c.scripts) << c.html;
+}
+
+TEST(Sha256Source, Base64WithPaddingInQuotes) {
+  EXPECT_EQ(packer::sha256Source("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
+  EXPECT_EQ(packer::sha256Source("").size(), 53u);
+}
+
+// A table built from these paths: every one is found in its slot, others are not.
+void expectPerfect(const std::vector<std::string>& paths) {
+  const auto layout = buildPhf(paths);
+  ASSERT_TRUE(layout.has_value());
+  EXPECT_EQ(layout->displacements.size(), (paths.size() + 4) / 5);
+  struct Entry {
+    std::string_view path;
+  };
+  std::vector<Entry> entries;
+  for (std::size_t i : layout->slots) entries.push_back({paths[i]});
+  const PerfectHashTable<Entry> table{layout->key, layout->displacements, entries};
+  for (const std::string& p : paths) {
+    const Entry* e = table.find(p);
+    ASSERT_NE(e, nullptr) << p;
+    EXPECT_EQ(e->path, p);
+    EXPECT_EQ(table.find(p + "x"), nullptr);
+    EXPECT_EQ(table.find(p + std::string(1, '\0')), nullptr);
+  }
+}
+
+TEST(PerfectHash, EveryPathLandsInItsOwnSlot) {
+  expectPerfect({"/index.html"});
+  expectPerfect({"/a", "/b", "/c", "/d", "/e", "/f"});
+  std::mt19937 rng(7);
+  std::vector<std::string> many;
+  for (int i = 0; i < 2000; ++i) many.push_back("/_next/static/chunks/" + std::to_string(rng()) + ".js");
+  expectPerfect(many);
+}
+
+TEST(PerfectHash, RefusesDuplicatesAndHandlesAnEmptyTable) {
+  EXPECT_FALSE(buildPhf({"/a", "/a"}).has_value());
+  const auto empty = buildPhf({});
+  ASSERT_TRUE(empty.has_value());
+  struct Entry {
+    std::string_view path;
+  };
+  const PerfectHashTable<Entry> table{};
+  EXPECT_EQ(table.find("/x"), nullptr);
+}
+
+std::string compress(const std::string& text) {
+  std::string out(BrotliEncoderMaxCompressedSize(text.size()) + 16, '\0');
+  std::size_t size = out.size();
+  EXPECT_TRUE(BrotliEncoderCompress(5, 22, BROTLI_MODE_GENERIC, text.size(), reinterpret_cast<const uint8_t*>(text.data()),
+                                    &size, reinterpret_cast<uint8_t*>(out.data())));
+  out.resize(size);
+  return out;
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+TEST(Brotli, DecodesInPiecesAndRefusesStreamsThatDoNotEnd) {
+  std::mt19937 rng(3);
+  std::string big;
+  for (int i = 0; i < 300000; ++i) big.push_back(static_cast<char>('a' + rng() % 7));  // many 4 KiB pieces both ways
+  const std::string stream = compress(big);
+  ASSERT_GT(stream.size(), 8192u);
+  EXPECT_EQ(decodeBrotli(bytesOf(stream)), big);
+  EXPECT_EQ(decodeBrotli(bytesOf(compress(""))), "");
+
+  EXPECT_FALSE(decodeBrotli(bytesOf(stream.substr(0, stream.size() - 1))).has_value());  // truncated
+  EXPECT_FALSE(decodeBrotli(bytesOf(stream.substr(0, 5000))).has_value());
+  EXPECT_FALSE(decodeBrotli(bytesOf(stream + "junk")).has_value());                     // bytes after the end
+  EXPECT_FALSE(decodeBrotli(bytesOf(std::string(64, '\xFF'))).has_value());             // not Brotli
+  EXPECT_FALSE(decodeBrotli({}).has_value());                                           // no stream at all
+}
+
+TEST(Brotli, AFileWhoseStreamIsBrokenIsMissingAndTheNextCandidateAnswers) {
+  const std::string home = compress("<!DOCTYPE html><p>home</p>");
+  const std::string broken = compress("<!DOCTYPE html><p>practice</p>").substr(0, 10);
+  const std::vector<std::string> paths{"/index.html", "/practice.html"};
+  const auto layout = buildPhf(paths);
+  ASSERT_TRUE(layout.has_value());
+  std::vector<StoredFile> files;
+  for (std::size_t i : layout->slots) files.push_back({paths[i], bytesOf(i == 0 ? home : broken)});
+  const AssetSet set{{layout->key, layout->displacements, files}, {}, {}};
+  const AssetProvider assets(set);
+  EXPECT_FALSE(assets.get("/practice.html").has_value());
+  EXPECT_EQ(assets.get("/index.html"), "<!DOCTYPE html><p>home</p>");
+  const Answer a = answerRequest(assets, SecurityConfig{}, "zendrava://localhost/practice");
+  EXPECT_EQ(a.assetKey, "/index.html");
+  EXPECT_EQ(a.body, "<!DOCTYPE html><p>home</p>");
+}
+
+}  // namespace
+}  // namespace zendrava
