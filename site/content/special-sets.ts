@@ -124,14 +124,15 @@ export function specialWords(layout: Layout, step: number, count: number): strin
   const set = sets[step] ?? sets[0];
   if (!set) return [];
   const pool = wordPool(layout, null, "all");
-  if (pool.length === 0) return [];
+  // With an empty pool the candidates built on a pool word are simply skipped.
+  const poolWord = (): string => (pool.length > 0 ? pick(pool) : "");
   const texts = set.items.map((i) => i.text);
   let make: () => string;
   if (layout.lang === "en") {
     make =
       set.name === "Capitals"
         ? () => {
-            const w = pick(pool);
+            const w = poolWord();
             return w.charAt(0).toUpperCase() + w.slice(1);
           }
         : () => {
@@ -141,11 +142,11 @@ export function specialWords(layout: Layout, step: number, count: number): strin
               const kind = randomIndex(3);
               if (kind === 0) return date();
               if (kind === 1) return `${upToHundred()}-${upToHundred()}`;
-              return `(${pick(pool)})`;
+              return pool.length > 0 ? `(${pick(pool)})` : "";
             }
             if (d < 0.42) return pick(CONTRACTIONS);
             if (d < 0.52) return pick(HYPHENATED_WORDS);
-            return pick(pool) + pick(ENGLISH_ENDINGS);
+            return pool.length > 0 ? pick(pool) + pick(ENGLISH_ENDINGS) : "";
           };
   } else if (set.name.startsWith("Numbers") || set.name.startsWith("Punctuation")) {
     make = () => {
@@ -157,7 +158,7 @@ export function specialWords(layout: Layout, step: number, count: number): strin
         if (kind === 1) return `${upToHundred()}–${upToHundred()}`;
         return `${upToHundred()}+`;
       }
-      return pick(pool) + pick(HINDI_ENDINGS);
+      return pool.length > 0 ? pick(pool) + pick(HINDI_ENDINGS) : "";
     };
   } else {
     const holding = pool.filter((w) => texts.some((t) => w.includes(t)));
@@ -172,7 +173,7 @@ export function specialWords(layout: Layout, step: number, count: number): strin
   const words: string[] = [];
   for (let attempt = 0; attempt < 30 * count && words.length < count; attempt++) {
     const word = make().normalize("NFC");
-    if (isTypeable(layout, word, null)) words.push(word);
+    if (word !== "" && isTypeable(layout, word, null)) words.push(word);
   }
   return words;
 }
