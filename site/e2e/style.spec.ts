@@ -1,0 +1,227 @@
+// The stylesheet as a real browser applies it: the colour sets under the system
+// preference and "data-theme", the page-wide "data-typing", "data-focus" and
+// "data-lang" rules, and the on-screen keyboard's stacking of finger tint, key
+// states, heat and the wrong-key flash. Keyboards are the real component's
+// markup, rendered here and put into an exported page.
+import { createElement } from "react";
+import { renderToStaticMarkup } from "react-dom/server";
+import type { Page } from "@playwright/test";
+import { Keyboard, LAYOUTS, type KeyboardProps } from "../layouts";
+import { expect, expectNoErrors, test } from "./fixtures";
+
+const LIGHT = { paper: "#f9f2eb", ink: "#211914", raised: "#fefaf7", heat4: "#bd3936", chart2: "#2f7bc4" };
+const DARK = { paper: "#1e1713", ink: "#f4ede4", raised: "#2b221d", heat4: "#fa695e", chart2: "#3f8fe0" };
+
+/** sRGB bytes of any CSS colour (lab() included), read back through a canvas. */
+async function rgbOf(page: Page, css: string): Promise<number[]> {
+  return page.evaluate((c) => {
+    const ctx = document.createElement("canvas").getContext("2d")!;
+    ctx.fillStyle = "#000";
+    ctx.fillStyle = c;
+    ctx.fillRect(0, 0, 1, 1);
+    return [...ctx.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+  }, css);
+}
+
+/** Expects two CSS colours to be the same sRGB colour, give or take a rounding step per channel. */
+async function expectColour(page: Page, css: string, expected: string) {
+  const [got, want] = [await rgbOf(page, css), await rgbOf(page, expected)];
+  got.forEach((v, i) => expect(Math.abs(v - want[i]), `${css} vs ${expected}`).toBeLessThanOrEqual(1));
+}
+
+async function computed(page: Page, selector: string, prop: string): Promise<string> {
+  return page.locator(selector).first().evaluate((el, p) => getComputedStyle(el).getPropertyValue(p), prop);
+}
+
+async function rootToken(page: Page, name: string): Promise<string> {
+  return page.evaluate((n) => getComputedStyle(document.documentElement).getPropertyValue(n).trim(), name);
+}
+
+async function setTheme(page: Page, theme: "light" | "dark" | null) {
+  await page.evaluate((t) => {
+    if (t) document.documentElement.setAttribute("data-theme", t);
+    else document.documentElement.removeAttribute("data-theme");
+  }, theme);
+}
+
+async function expectTheme(page: Page, set: typeof LIGHT) {
+  await expectColour(page, await computed(page, "body", "background-color"), set.paper);
+  await expectColour(page, await computed(page, "body", "color"), set.ink);
+  await expectColour(page, await rootToken(page, "--color-raised"), set.raised);
+  await expectColour(page, await rootToken(page, "--heat-4"), set.heat4);
+  await expectColour(page, await rootToken(page, "--chart-2"), set.chart2);
+  // Finger colours do not change with the theme.
+  await expectColour(page, await rootToken(page, "--finger-1"), "#9372c8");
+}
+
+/** Adds fixture markup to the page, beside what the page's scripts own, so a re-render leaves it alone. */
+async function mount(page: Page, html: string) {
+  await page.evaluate((markup) => {
+    const box = document.createElement("div");
+    box.id = "fixture";
+    box.innerHTML = markup;
+    document.body.append(box);
+  }, html);
+}
+
+const keyboard = (props: Partial<KeyboardProps>) =>
+  renderToStaticMarkup(createElement(Keyboard, { layout: LAYOUTS.remington, altLabel: "AltGr", ...props }));
+
+test.beforeEach(async ({ page }) => {
+  // Transitions then last 1ms, so every computed value below is the settled one.
+  await page.emulateMedia({ reducedMotion: "reduce", colorScheme: "light" });
+  await page.goto("/");
+  // Fixtures go in once the page is live, so hydration cannot drop them.
+  await page.waitForFunction(() =>
+    Object.keys(document.querySelector("main") ?? {}).some((k) => k.startsWith("__reactFiber")),
+  );
+  await setTheme(page, null);
+});
+
+test.describe("colour sets", () => {
+  test("light by default, dark under data-theme, whatever the system prefers", async ({ page, pageErrors }) => {
+    await expectTheme(page, LIGHT);
+    expect(await computed(page, ":root", "color-scheme")).toBe("light");
+    await setTheme(page, "dark");
+    await expectTheme(page, DARK);
+    expect(await computed(page, ":root", "color-scheme")).toBe("dark");
+    expectNoErrors(pageErrors);
+  });
+
+  test("follows the system live unless data-theme says light", async ({ page }) => {
+    await page.emulateMedia({ colorScheme: "dark" });
+    await expectTheme(page, DARK);
+    await setTheme(page, "light");
+    await expectTheme(page, LIGHT);
+    await setTheme(page, "dark");
+    await expectTheme(page, DARK);
+    await setTheme(page, null);
+    await page.emulateMedia({ colorScheme: "light" });
+    await expectTheme(page, LIGHT);
+  });
+
+  test("only light and dark mean anything", async ({ page }) => {
+    await setTheme(page, "sepia" as "light");
+    await expectTheme(page, LIGHT);
+  });
+});
+
+test.describe("page-wide attributes", () => {
+  test("data-typing dims the header and faded blocks; hovering the header restores it", async ({ page }) => {
+    await mount(page, `<p class="fade-when-typing" id="faded">options</p>`);
+    await page.mouse.move(600, 500);
+    expect(await computed(page, ".slab", "opacity")).toBe("1");
+    await page.evaluate(() => document.body.setAttribute("data-typing", ""));
+    expect(await computed(page, ".slab", "opacity")).toBe("0.18");
+    expect(await computed(page, "#faded", "opacity")).toBe("0.18");
+    await page.hover(".slab__brand");
+    await expect.poll(() => computed(page, ".slab", "opacity")).toBe("1");
+    expect(await computed(page, "#faded", "opacity")).toBe("0.18");
+  });
+
+  test("data-focus hides the header, footer and practice options and tightens the page", async ({ page }) => {
+    await mount(page, `<div class="practice-options">options</div><div class="sheet"></div>`);
+    expect(await computed(page, ".sheet", "scroll-margin-top")).toBe("72px");
+    await page.evaluate(() => document.body.setAttribute("data-focus", ""));
+    for (const sel of [".slab", ".foot", ".practice-options"]) expect(await computed(page, sel, "display"), sel).toBe("none");
+    expect(await computed(page, ".sheet", "scroll-margin-top")).toBe("12px");
+    expect(await computed(page, "main", "padding-top")).toBe("8px");
+  });
+
+  test("an English bench sets its text in Carlito; Hindi text takes Mukta and the taller line", async ({ page }) => {
+    await mount(
+      page,
+      `<div class="bench" data-lang="en" style="--type-scale: 1.5"><div class="words" lang="en">type this</div></div>
+       <div class="bench" data-lang="hi"><div class="words" lang="hi">कमल</div></div>
+       <p id="mixed" style="font-size: 20px">Press <span class="hi" id="hi">क</span> now</p>`,
+    );
+    const [en, hi] = [".bench[data-lang=en] .words", ".bench[data-lang=hi] .words"];
+    expect(await computed(page, en, "font-family")).toMatch(/^Carlito/);
+    expect(await computed(page, hi, "font-family")).toMatch(/^Mukta/);
+    const size = (sel: string) => computed(page, sel, "font-size").then(parseFloat);
+    const lh = (sel: string) => computed(page, sel, "line-height").then(parseFloat);
+    expect((await lh(en)) / (await size(en))).toBeCloseTo(1.7, 2);
+    expect((await lh(hi)) / (await size(hi))).toBeCloseTo(1.95, 2);
+    expect((await size(en)) / (await size(hi))).toBeCloseTo(1.5, 2);
+    expect(await computed(page, "#hi", "font-family")).toMatch(/^Mukta/);
+    expect(await computed(page, "#hi", "line-height")).toBe("38px");
+    expect(await computed(page, "#mixed", "font-family")).toMatch(/^Geist/);
+  });
+});
+
+test.describe("on-screen keyboard", () => {
+  const finger1 = "#9372c8";
+
+  test("stacks finger tint, state fills, heat and the wrong-key flash", async ({ page, pageErrors }) => {
+    await mount(
+      page,
+      keyboard({
+        fingers: true,
+        next: "Q",
+        down: new Set(["KeyZ"]),
+        wrong: "KeyP",
+        heat: {
+          s: { step: 2, label: "slow" }, // plain key: heat over the finger tint
+          q: { step: 1, label: "next" }, // the next key: heat over the accent fill
+          p: { step: 4, label: "wrong" }, // the wrong key: the flash wins
+        },
+      }),
+    );
+    const bg = (code: string) => computed(page, `[data-code="${code}"]`, "background-color");
+    const edge = (code: string) => computed(page, `[data-code="${code}"]`, "border-bottom-color");
+    const token = (name: string) => rootToken(page, name);
+
+    // KeyA: finger tint only, its edge in the finger colour.
+    expect(await rgbOf(page, await bg("KeyA"))).not.toEqual(await rgbOf(page, LIGHT.raised));
+    await expectColour(page, await edge("KeyA"), finger1);
+    await expectColour(page, await bg("KeyA"), `color-mix(in oklch, ${finger1} 24%, ${LIGHT.raised})`);
+    // Keys without a finger stay plain.
+    await expectColour(page, await bg("AltRight"), LIGHT.raised);
+    // Heat on a tinted key.
+    await expectColour(page, await bg("KeyS"), await token("--heat-2"));
+    // Heat over the next key's fill keeps the next key's border and text.
+    await expectColour(page, await bg("KeyQ"), await token("--heat-1"));
+    await expectColour(page, await computed(page, '[data-code="KeyQ"]', "border-top-color"), await token("--color-accent-strong"));
+    await expectColour(page, await computed(page, '[data-code="KeyQ"] .key__out', "color"), await token("--color-on-accent"));
+    // Held Shift keys, a key held down, and the wrong key above its heat.
+    await expectColour(page, await bg("ShiftLeft"), await token("--color-accent-wash"));
+    await expectColour(page, await bg("ShiftRight"), await token("--color-accent-wash"));
+    await expectColour(page, await bg("KeyZ"), await token("--color-paper-3"));
+    expect(await computed(page, '[data-code="KeyZ"]', "transform")).toBe("matrix(1, 0, 0, 1, 0, 2)");
+    await expectColour(page, await bg("KeyP"), await token("--color-error"));
+    expectNoErrors(pageErrors);
+  });
+
+  test("an untinted next key is filled with the accent", async ({ page }) => {
+    await mount(page, keyboard({ next: "k" }));
+    await expectColour(page, await computed(page, '[data-code="KeyK"]', "background-color"), await rootToken(page, "--color-accent"));
+    await expectColour(page, await computed(page, '[data-code="KeyJ"]', "background-color"), LIGHT.raised);
+  });
+
+  test("the keypad goes at 64rem, Latin hints and chart corners at 40rem", async ({ page }) => {
+    await mount(page, keyboard({ big: true }));
+    const shown = (sel: string) => computed(page, sel, "display").then((d) => d !== "none");
+    await page.setViewportSize({ width: 1280, height: 820 });
+    expect(await shown(".numpad")).toBe(true);
+    expect(await shown('[data-code="KeyF"] .key__lat')).toBe(true);
+    await page.setViewportSize({ width: 1024, height: 820 });
+    expect(await shown(".numpad")).toBe(false);
+    await page.setViewportSize({ width: 640, height: 820 });
+    expect(await shown('[data-code="KeyF"] .key__lat')).toBe(false);
+    expect(await shown('[data-code="KeyF"] .key__l1')).toBe(true);
+    expect(await shown('[data-code="KeyF"] .key__l2')).toBe(false);
+    expect(await shown('[data-code="KeyF"] .key__l3')).toBe(false);
+    const width = (code: string) => page.locator(`[data-code="${code}"]`).evaluate((el) => el.getBoundingClientRect().width);
+    expect((await width("Tab")) / (await width("KeyQ"))).toBeCloseTo(1.3, 1);
+    expect((await width("Space")) / (await width("KeyQ"))).toBeCloseTo(4.5, 1);
+  });
+
+  test("the chart's corner labels take their layer colours in the dark theme too", async ({ page }) => {
+    await setTheme(page, "dark");
+    await mount(page, keyboard({ big: true }));
+    const colour = (part: string) => computed(page, `[data-code="KeyF"] .${part}`, "color");
+    await expectColour(page, await colour("key__l1"), await rootToken(page, "--color-accent-strong"));
+    await expectColour(page, await colour("key__l2"), DARK.chart2);
+    await expectColour(page, await colour("key__l3"), await rootToken(page, "--color-neutral"));
+  });
+});
