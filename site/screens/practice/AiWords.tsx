@@ -1,0 +1,46 @@
+"use client";
+
+import { useEffect, useRef } from "react";
+import { LAYOUTS } from "@/layouts";
+import { useProfile } from "@/store";
+import { installExtraWords, requestAiWords } from "./ai";
+
+const FIRST_RUN_MS = 5000;
+const EVERY_MS = 60_000;
+
+/** Mounted on every page: installs the extra words of the active profile and layout. */
+export function AiWords() {
+  const { profile } = useProfile();
+  const latest = useRef(profile);
+  latest.current = profile;
+  const id = profile?.id;
+  const layoutId = profile?.layout ?? "remington";
+
+  useEffect(() => {
+    const p = latest.current;
+    if (!p || id == null) return;
+    const layout = LAYOUTS[layoutId] ?? LAYOUTS.remington;
+    installExtraWords(p, layout);
+    let busy = false;
+    const runOnce = () => {
+      const now = latest.current;
+      if (busy || !now) return;
+      busy = true;
+      requestAiWords(now, layout)
+        .catch(() => {})
+        .finally(() => {
+          busy = false;
+        });
+    };
+    const first = setTimeout(runOnce, FIRST_RUN_MS);
+    const every = setInterval(runOnce, EVERY_MS);
+    window.addEventListener("focus", runOnce);
+    return () => {
+      clearTimeout(first);
+      clearInterval(every);
+      window.removeEventListener("focus", runOnce);
+    };
+  }, [id, layoutId]);
+
+  return null;
+}
