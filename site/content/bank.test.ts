@@ -36,6 +36,13 @@ describe("word lists", () => {
     }
   });
 
+  it("hold a run of words that the Mac phonetic home row alone can type", () => {
+    const run = HINDI_CORE_WORDS.slice(HINDI_CORE_WORDS.indexOf("जल"), HINDI_CORE_WORDS.indexOf("गदा") + 1);
+    const home = new Set<string | null>([..."asdfghjkl;'"]);
+    expect(run.length).toBeGreaterThan(20);
+    for (const w of run) expect(LAYOUTS.macqwerty.encode(w).every((t) => home.has(t))).toBe(true);
+  });
+
   it("give banks of 1,034 English and 946 Hindi words before sentence and passage words", () => {
     expect(new Set([...ENGLISH_BASE_WORDS, ...ENGLISH_MORE_WORDS]).size).toBe(1034);
     expect(new Set([...HINDI_CORE_WORDS, ...HINDI_MORE_WORDS]).size).toBe(946);
