@@ -1,0 +1,42 @@
+// Shared fixtures for browser tests. `pageErrors` collects what a clean page must not show:
+// console errors, content-security-policy violations and uncaught exceptions.
+import { test as base, expect } from "@playwright/test";
+
+export type PageErrors = {
+  console: string[];
+  csp: string[];
+  page: string[];
+};
+
+export const test = base.extend<{ pageErrors: PageErrors }>({
+  baseURL: async ({ baseURL }, use) => {
+    await use(process.env.ZV_BASE_URL ?? baseURL);
+  },
+  pageErrors: [
+    async ({ page }, use) => {
+      const errors: PageErrors = { console: [], csp: [], page: [] };
+      page.on("console", (message) => {
+        if (message.type() === "error") errors.console.push(message.text());
+      });
+      page.on("pageerror", (error) => errors.page.push(String(error)));
+      await page.exposeFunction("__zvReportCsp", (text: string) => errors.csp.push(text));
+      await page.addInitScript(() => {
+        document.addEventListener("securitypolicyviolation", (event) => {
+          const report = (window as unknown as { __zvReportCsp?: (t: string) => void }).__zvReportCsp;
+          report?.(`${event.effectiveDirective} blocked ${event.blockedURI || "inline"} (${event.sourceFile}:${event.lineNumber})`);
+        });
+      });
+      await use(errors);
+    },
+    { auto: true },
+  ],
+});
+
+/** Fails with every collected error listed when the page showed any. */
+export function expectNoErrors(errors: PageErrors): void {
+  expect(errors.csp, "content-security-policy violations").toEqual([]);
+  expect(errors.page, "uncaught page errors").toEqual([]);
+  expect(errors.console, "console errors").toEqual([]);
+}
+
+export { expect };
