@@ -4,11 +4,12 @@ import { defineConfig } from "vitest/config";
 
 export default defineConfig({
   test: {
-    include: ["window-tests/**/*.test.ts"],
+    // scripts/bench/startup.sh sets ZENDRAVA_WINDOW_MEASURE to run the measurements instead.
+    include: [process.env.ZENDRAVA_WINDOW_MEASURE ? "window-tests/**/*.measure.ts" : "window-tests/**/*.test.ts"],
     environment: "node",
     // One window at a time: every window is centred on the same display.
     fileParallelism: false,
-    testTimeout: 60_000,
+    testTimeout: 180_000,
     hookTimeout: 60_000,
   },
 });

@@ -126,6 +126,37 @@ describe("home page on the app scheme", () => {
   });
 });
 
+describe("IPC bridge", () => {
+  type Bridge = { invoke(cmd: string, args?: unknown): Promise<unknown> };
+
+  test("refuses every call: a command outside the capability, an allowed one with no handler, a wrong key", async () => {
+    await app.navigate("/"); // a fresh bridge: its call ids start again at 1
+    const outcome = await app.run(async () => {
+      const bridge = (window as unknown as { __ZENDRAVA_IPC__: Bridge }).__ZENDRAVA_IPC__;
+      const refusal = (p: Promise<unknown>) =>
+        p.then(
+          () => "answered",
+          (e: unknown) => String(e instanceof Error ? e.message : e),
+        );
+      const outside = await refusal(bridge.invoke("shell:execute", { program: "sh" }));
+      const allowed = await refusal(bridge.invoke("window:title"));
+      // A message that the page posts with a key of its own. The shell answers messages in
+      // order, so the answer for each forged id reaches the bridge's next call.
+      const handler = (window as unknown as { webkit: { messageHandlers: { ipc: { postMessage(m: unknown): void } } } })
+        .webkit.messageHandlers.ipc;
+      for (let id = 1; id <= 20; id++) handler.postMessage({ cmd: "window:title", args: {}, key: "A".repeat(20), id });
+      const forged = await refusal(bridge.invoke("window:title"));
+      return { outside, allowed, forged, bridgeFrozen: Object.isFrozen(bridge) };
+    });
+    expect(outcome.outside).toMatch(/not allowed/);
+    expect(outcome.allowed).toMatch(/not found/);
+    expect(outcome.forged).toMatch(/invalid invoke key/);
+    expect(outcome.bridgeFrozen).toBe(true);
+    // Refusals name the command, never a key.
+    for (const text of [outcome.outside, outcome.allowed, outcome.forged]) expect(text).not.toMatch(/[0-9a-zA-Z.\-:+=^!/*?&<>()[\]{}@%$#]{20}/);
+  });
+});
+
 describe("keys belong to the page", () => {
   test("Ctrl chords, Alt chords and F10 reach the page and the menu bar never takes the focus", async () => {
     await app.run(() => {

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Start-up benchmark: process start to the home page's first paint in the real window, median
+# of several runs (ZENDRAVA_STARTUP_RUNS, default 7), under Xvfb with an empty profile each time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+binary=${ZENDRAVA_AUTOMATION_BINARY:-$root/build/shell/zendrava-automation}
+[ -x "$binary" ] || { echo "startup: $binary is not built (run make shell)" >&2; exit 1; }
+result=$(mktemp)
+
+display=""
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || { echo "startup: no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$result"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+(cd "$root/site" && DISPLAY="$display" WAYLAND_DISPLAY= ZENDRAVA_AUTOMATION_BINARY="$binary" ZENDRAVA_WINDOW_MEASURE="$result" \
+  dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot >/dev/null 2>&1) ||
+  { echo "startup: the measurement run failed" >&2; exit 1; }
+
+node -e '
+const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
+const fmt = (xs) => xs.map((x) => x.toFixed(0)).join(", ");
+console.log(`start-up (${r.firstPaint.length} runs): process start to first contentful paint, median ${median(r.firstPaint).toFixed(0)} ms [${fmt(r.firstPaint)}]`);
+console.log(`start-up: process start to DOMContentLoaded end, median ${median(r.domReady).toFixed(0)} ms`);
+' "$result"
