@@ -1,5 +1,8 @@
 #include "core/utf8.hpp"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zendrava {
 
 namespace {
@@ -41,6 +44,14 @@ std::string toValidUtf8(std::string_view bytes) {
   std::string out;
   std::size_t i = 0, validFrom = 0;
   while (i < bytes.size()) {
+    // Skip ASCII eight bytes at a time.
+    while (i + 8 <= bytes.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + i, 8);
+      if (word & 0x8080808080808080ULL) break;
+      i += 8;
+    }
+    if (i >= bytes.size()) break;
     if (static_cast<unsigned char>(bytes[i]) < 0x80) {
       ++i;
       continue;

@@ -2,6 +2,7 @@
 
 #include "core/answer.hpp"
 #include "core/request_path.hpp"
+#include "core/utf8.hpp"
 
 namespace zendrava {
 namespace {
@@ -62,6 +63,25 @@ TEST(RequestPath, PercentDecodingKeepsEveryByteAsValidUtf8) {
     if (b < 0x80) EXPECT_EQ(decoded, std::string(1, static_cast<char>(b))) << b;
     else EXPECT_EQ(decoded, "\xEF\xBF\xBD") << b;
   }
+}
+
+TEST(Utf8Repair, ReplacesEachInvalidSubpartAndKeepsValidText) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"plain ascii, longer than one eight-byte word", "plain ascii, longer than one eight-byte word"},
+      {"\xE0\xA4\x95\xE0\xA5\x8D", "\xE0\xA4\x95\xE0\xA5\x8D"},           // क्
+      {"abcdefgh\xFFijklmnop", "abcdefgh" + fffd + "ijklmnop"},              // inside a fast ASCII run
+      {"abcdefg\xF0\x9F\x98\x80z", "abcdefg\xF0\x9F\x98\x80z"},           // four-byte character across a word edge
+      {"\xF0\x9F\x98", fffd},                                             // cut short at the end
+      {"\xED\xA0\x80", fffd + fffd + fffd},                               // a surrogate is not UTF-8
+      {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},                   // above U+10FFFF
+      {"\x80\x80" "abcdefghijklmnop", fffd + fffd + "abcdefghijklmnop"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toValidUtf8(c.in), c.out) << c.in;
 }
 
 }  // namespace
