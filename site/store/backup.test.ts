@@ -2,7 +2,9 @@
 import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it } from "vitest";
 import { db } from "./db";
-import { NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
+import { ALL_LAYOUTS } from "@/layouts";
+import { LESSONS } from "@/content";
+import { LAYOUT_IDS, LESSON_COUNT, NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
 import { saveResult } from "./saveResult";
 import { resetStore } from "./testing";
 import type { KeyStat, ProfileBackup, ResultRecord } from "./types";
@@ -28,6 +30,11 @@ async function twoProfiles(): Promise<ProfileBackup> {
 
 /** A file as the account page writes it and reads it back. */
 const throughFile = (backup: ProfileBackup): unknown => JSON.parse(JSON.stringify(backup));
+
+it("checks restored layouts and lessons against the real ones", () => {
+  expect(LAYOUT_IDS).toEqual(ALL_LAYOUTS);
+  expect(LESSON_COUNT).toBe(LESSONS.length);
+});
 
 describe("export and restore", () => {
   beforeEach(resetStore);

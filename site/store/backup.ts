@@ -2,9 +2,10 @@ import { db } from "./db";
 import { keyStatId } from "./saveResult";
 import type { KeyStat, LayoutId, ProfileBackup, ProfileRecord, ResultRecord } from "./types";
 
-// The layout ids and lesson count a restored profile may name; they mirror the layout engine and the lessons.
-const LAYOUT_IDS: readonly LayoutId[] = ["remington", "inscript", "macqwerty", "english"];
-const LESSON_COUNT = 9;
+// The layout ids and lesson count a restored profile may name. Kept here rather than imported, so every
+// page that mounts the store does not also load the layout tables and word lists; a test keeps them equal.
+export const LAYOUT_IDS: readonly LayoutId[] = ["remington", "inscript", "macqwerty", "english"];
+export const LESSON_COUNT = 9;
 
 export const NOT_A_BACKUP = "This file isn’t a Zendrava backup.";
 

@@ -1,5 +1,6 @@
-/** A layout id as the layout engine names it; kept here so stored records can be typed without the engine. */
-export type LayoutId = "remington" | "inscript" | "macqwerty" | "english";
+import type { LayoutId } from "@/layouts/types";
+
+export type { LayoutId };
 
 /** One learner on this computer: a row of `profiles`. */
 export interface ProfileRecord {
