@@ -7,6 +7,7 @@ import { ProfileProvider } from "@/store";
 import { Nav } from "@/frame/Nav";
 import { Footer } from "@/frame/Footer";
 import { DesktopGuard } from "@/frame/DesktopGuard";
+import { AiWords } from "@/screens/practice/AiWords";
 import { StructuredData } from "@/frame/StructuredData";
 import { THEME_SCRIPT } from "@/frame/theme";
 import { rootMetadata, viewport as rootViewport, WEB_APPLICATION_LD } from "@/frame/siteMetadata";
@@ -29,6 +30,7 @@ export default function RootLayout({ children }: { children: ReactNode }) {
           <Nav />
           <main id="main">{children}</main>
           <Footer />
+          <AiWords />
         </ProfileProvider>
         <DesktopGuard />
       </body>

@@ -2,10 +2,12 @@
 
 import { Suspense, useMemo, useState } from "react";
 import { useSearchParams } from "next/navigation";
-import { TypingTest, useFocusMode } from "@/typing";
+import { TypingTest, useFocusMode, type Passage } from "@/typing";
+import { IS_DESKTOP } from "./ai";
 import { EXAMS, examBySlug, type ExamProfile } from "./exams";
 import { chooserLines, startLabel } from "./examCopy";
 import { examTestConfig } from "./examConfig";
+import { requestExamPassage } from "./examPassage";
 
 /** The three aids a learner may switch on; all start off, as in the exam hall. */
 export interface ExamAids {
@@ -22,15 +24,19 @@ const AID_LABELS: ReadonlyArray<[keyof ExamAids, string]> = [
   ["showErrors", "Mark my mistakes while typing"],
 ];
 
+const FALLBACK_NOTE = "Couldn't get a fresh passage just now, so this test uses a built-in one.";
+
 interface ChooserProps {
   exam: ExamProfile;
   aids: ExamAids;
   onChoose: (slug: string) => void;
   onAids: (aids: ExamAids) => void;
   onStart: () => void;
+  /** Web edition only: ask for a newly written passage before the test. */
+  fresh?: { on: boolean; set: (on: boolean) => void; loading: boolean };
 }
 
-function ExamChooser({ exam, aids, onChoose, onAids, onStart }: ChooserProps) {
+function ExamChooser({ exam, aids, onChoose, onAids, onStart, fresh }: ChooserProps) {
   return (
     <div className="wrap wrap--narrow exam-chooser">
       <div className="seg" role="group" aria-label="Exam">
@@ -67,10 +73,22 @@ function ExamChooser({ exam, aids, onChoose, onAids, onStart }: ChooserProps) {
             {label}
           </label>
         ))}
+        {fresh && (
+          <label title="A new passage written by AI for every test, so you never memorise the text.">
+            <input type="checkbox" checked={fresh.on} onChange={(event) => fresh.set(event.target.checked)} />{" "}
+            Fresh AI-written passage
+          </label>
+        )}
       </div>
       <div>
-        <button type="button" className="btn btn--fill" onClick={onStart}>
-          {startLabel(exam)}
+        <button
+          type="button"
+          className="btn btn--fill"
+          onClick={onStart}
+          disabled={fresh?.loading}
+          data-state={fresh?.loading ? "loading" : undefined}
+        >
+          {fresh?.loading ? "Writing a fresh passage…" : startLabel(exam)}
         </button>
       </div>
       <p className="muted">
@@ -89,9 +107,32 @@ function ExamMode() {
   // Every start is a new test, even for the same exam.
   const [attempt, setAttempt] = useState(0);
   const focus = useFocusMode();
+  // Web edition: a freshly written passage, the wait for it, and the note when it failed.
+  const [fresh, setFresh] = useState(!IS_DESKTOP);
+  const [loading, setLoading] = useState(false);
+  const [passage, setPassage] = useState<Passage | null>(null);
+  const [note, setNote] = useState<string | null>(null);
 
   const exam = examBySlug(slug) ?? EXAMS[0];
-  const config = useMemo(() => examTestConfig(exam), [exam]);
+  const config = useMemo(() => ({ ...examTestConfig(exam), ...(passage ? { passage } : {}) }), [exam, passage]);
+
+  const begin = () => {
+    setAttempt((n) => n + 1);
+    setRunning(true);
+  };
+
+  const start = () => {
+    setPassage(null);
+    setNote(null);
+    if (IS_DESKTOP || !fresh) return begin();
+    setLoading(true);
+    requestExamPassage(exam.language)
+      .then(setPassage, () => setNote(FALLBACK_NOTE))
+      .finally(() => {
+        setLoading(false);
+        begin();
+      });
+  };
 
   if (!running) {
     return (
@@ -100,10 +141,8 @@ function ExamMode() {
         aids={aids}
         onChoose={setSlug}
         onAids={setAids}
-        onStart={() => {
-          setAttempt((n) => n + 1);
-          setRunning(true);
-        }}
+        onStart={start}
+        fresh={IS_DESKTOP ? undefined : { on: fresh, set: setFresh, loading }}
       />
     );
   }
@@ -115,7 +154,11 @@ function ExamMode() {
           <button type="button" className="btn btn--sm" onClick={() => setRunning(false)}>
             ← Change exam
           </button>{" "}
-          <span className="muted">{exam.name}</span>
+          <span className="muted">
+            {exam.name}
+            {passage && " · fresh AI-written passage"}
+          </span>
+          {note && <span className="muted"> {note}</span>}
         </div>
       </div>
       <TypingTest

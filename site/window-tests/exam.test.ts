@@ -1,0 +1,141 @@
+// Exam mode in the real desktop window: started from an exam's information page, typed with
+// real key presses, run to its report; and moving between pages through the router's
+// navigation payloads (the document is never reloaded), with the back button.
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { charChordsForWord } from "../e2e/keys";
+import { Driver, type Session } from "./driver";
+
+let driver: Driver;
+let app: Session;
+
+beforeAll(async () => {
+  driver = await Driver.start();
+  app = await driver.open();
+});
+
+afterAll(async () => {
+  await app?.close().catch(() => {});
+  await driver?.stop();
+  // The quitting shell may still be writing its caches for a moment.
+  for (let attempt = 0; ; attempt++) {
+    try {
+      driver?.profile.remove();
+      break;
+    } catch (e) {
+      if (attempt >= 20) throw e;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+});
+
+const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
+const sameDocument = () => app.run(() => (window as unknown as { stayed?: boolean }).stayed === true);
+
+describe("exam mode in the window", () => {
+  test("an exam started from its information page runs to its report and is saved", async () => {
+    await app.navigate("/exams/rssb-ldc-english-typing-test");
+    await app.waitFor(hydrated);
+    await app.waitFor(() => !!document.querySelector("button[title]"));
+    await app.run(() => ((window as unknown as { stayed: boolean }).stayed = true));
+
+    await app.click('a.btn--fill[href="/exam?preset=rssb-ldc-english-typing-test"]');
+    await app.waitFor(
+      () =>
+        location.pathname === "/exam" &&
+        document.querySelector('[aria-label="Exam"] [aria-pressed="true"]')?.textContent === "RSSB English",
+    );
+    expect(await sameDocument()).toBe(true);
+
+    await app.click(".exam-chooser .btn--fill");
+    await app.waitFor(() => document.querySelectorAll(".exam-passage .exam-word").length > 10);
+    const words = await app.run(() =>
+      Array.from(document.querySelectorAll(".exam-passage .exam-word"), (w) => w.textContent ?? ""),
+    );
+    let keystrokes = 0;
+    for (let i = 0; i < 6; i++) {
+      const keys = charChordsForWord("english", words[i]);
+      await app.press(...keys, i % 2 ? "Enter" : "Space");
+      keystrokes += keys.length + 1;
+    }
+    await app.waitFor(
+      (expected: string) => document.querySelector(".exam-passage .exam-word--cur")?.textContent === expected,
+      10_000,
+      words[6],
+    );
+
+    // Ten minutes pass: the test's monotonic clock jumps ahead and its next tick ends it.
+    await app.run(() => {
+      const real = performance.now.bind(performance);
+      performance.now = () => real() + 601_000;
+    });
+    await app.waitFor(() => !!document.querySelector('[aria-label="Test result"]'), 15_000);
+    const report = await app.run(() => {
+      const stat = (label: string) =>
+        Array.from(document.querySelectorAll(".report .stat")).find((s) => s.querySelector("span")?.textContent === label)
+          ?.querySelector("b")?.textContent;
+      return {
+        net: document.querySelectorAll(".report .big-num b")[0]?.textContent,
+        accuracy: document.querySelectorAll(".report .big-num b")[1]?.textContent,
+        test: stat("test"),
+        words: stat("words"),
+        marks: document.querySelector(".report__marks b")?.textContent,
+      };
+    });
+    // Six right words in ten minutes: 0.6 wpm rounds to 1; every press was right.
+    expect(report).toEqual({
+      net: "1",
+      accuracy: "100",
+      test: "exam · RSSB English · 10 min",
+      words: "6/6",
+      marks: "0.30",
+    });
+
+    await app.waitFor(async () => {
+      const rows = await new Promise<{ preset?: string }[]>((resolve) => {
+        const open = indexedDB.open("zendrava");
+        open.onsuccess = () => {
+          const all = open.result.transaction("results").objectStore("results").getAll();
+          all.onsuccess = () => resolve(all.result);
+        };
+      });
+      return rows.some((r) => r.preset === "rssb-ldc-english-typing-test");
+    });
+    const saved = await app.run(
+      () =>
+        new Promise<Record<string, unknown>>((resolve) => {
+          const open = indexedDB.open("zendrava");
+          open.onsuccess = () => {
+            const all = open.result.transaction("results").objectStore("results").getAll();
+            all.onsuccess = () => resolve(all.result[all.result.length - 1]);
+          };
+        }),
+    );
+    expect(saved).toMatchObject({ kind: "exam", layout: "english", keystrokes, correctWords: 6, secs: 600 });
+    expect(await sameDocument()).toBe(true);
+  });
+
+  test("header and footer links move between pages without a reload, and back returns", async () => {
+    await app.navigate("/exams");
+    await app.waitFor(hydrated);
+    await app.waitFor(() => !!document.querySelector("button[title]"));
+    await app.run(() => ((window as unknown as { stayed: boolean }).stayed = true));
+
+    await app.click('.slab__links a[href="/exam"]');
+    await app.waitFor(
+      () =>
+        location.pathname === "/exam" &&
+        document.querySelector('.slab__links a[aria-current="page"]')?.textContent === "Exam mode",
+    );
+    expect(await sameDocument()).toBe(true);
+
+    await app.click('.foot a[href="/exams"]');
+    await app.waitFor(() => location.pathname === "/exams" && document.querySelector("h1")?.textContent === "Rajasthan typing tests");
+    expect(await sameDocument()).toBe(true);
+
+    await driver.request("POST", `/session/${app.id}/back`, {});
+    await app.waitFor(() => location.pathname === "/exam" && !!document.querySelector(".exam-chooser"));
+    await driver.request("POST", `/session/${app.id}/back`, {});
+    await app.waitFor(() => location.pathname === "/exams" && !document.querySelector('.slab__links a[aria-current="page"]'));
+    expect(await sameDocument()).toBe(true);
+  });
+});
