@@ -6,14 +6,10 @@ import { ALL_LAYOUTS } from "@/layouts";
 import { LESSONS } from "@/content";
 import { LAYOUT_IDS, LESSON_COUNT, NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
 import { saveResult } from "./saveResult";
-import { resetStore } from "./testing";
-import type { KeyStat, ProfileBackup, ResultRecord } from "./types";
+import { resetStore, sampleResult } from "./testing";
+import type { KeyStat, ProfileBackup } from "./types";
 
-const result = (fields: Partial<ResultRecord> = {}): Omit<ResultRecord, "id"> => ({
-  profileId: 1, ts: 1_700_000_000_000, layout: "remington", kind: "practice", source: "lesson", test: "Lesson 1",
-  lesson: 0, secs: 60, netWpm: 30, grossWpm: 32, accuracy: 96.5, kdph: 9600, words: 30, correctWords: 29,
-  keystrokes: 160, errors: 6, marks: null, consistency: 80, ...fields,
-});
+const result = sampleResult;
 
 /** Profile 1 (Asha, with a PIN) and profile 2 (Ravi), each with tests; returns Asha's backup. */
 async function twoProfiles(): Promise<ProfileBackup> {

@@ -6,8 +6,8 @@ import { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, setActiveProfileId 
 import { deleteProfile, ensureProfile } from "./profiles";
 import { saveResult } from "./saveResult";
 import { hashPin } from "./pin";
-import { resetStore } from "./testing";
-import type { ProfileRecord, ResultRecord } from "./types";
+import { resetStore, sampleResult } from "./testing";
+import type { ProfileRecord } from "./types";
 
 function countAnnouncements() {
   const seen = { count: 0 };
@@ -139,11 +139,7 @@ describe("deleteProfile", () => {
 
   it("removes only that profile with its results and statistics", async () => {
     await db.profiles.bulkAdd([profile(), profile({ name: "Ravi" })]);
-    const result = (profileId: number): Omit<ResultRecord, "id"> => ({
-      profileId, ts: 1, layout: "remington", kind: "practice", source: "words", test: "t", lesson: null, secs: 60,
-      netWpm: 1, grossWpm: 1, accuracy: 100, kdph: 1, words: 1, correctWords: 1, keystrokes: 1, errors: 0, marks: null,
-      consistency: 100,
-    });
+    const result = (profileId: number) => sampleResult({ profileId });
     await saveResult(result(1), { k: [1, 0, 0, 0] });
     await saveResult(result(2), { k: [1, 0, 0, 0] });
     window.localStorage.setItem(ACTIVE_PROFILE_KEY, "1");

@@ -3,8 +3,8 @@ import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it } from "vitest";
 import { db } from "./db";
 import { keyStatId, mergeTally, saveResult } from "./saveResult";
-import { resetStore } from "./testing";
-import type { KeyStat, KeyTally, ResultRecord } from "./types";
+import { resetStore, sampleResult } from "./testing";
+import type { KeyStat, KeyTally } from "./types";
 
 const base = (fields: Partial<KeyStat>): KeyStat => ({
   id: "1|remington|k", profileId: 1, layout: "remington", token: "k", hit: 0, miss: 0, n: 0, ...fields,
@@ -89,11 +89,7 @@ describe("mergeTally", () => {
   });
 });
 
-const record = (fields: Partial<ResultRecord> = {}): Omit<ResultRecord, "id"> => ({
-  profileId: 1, ts: 1_700_000_000_000, layout: "remington", kind: "practice", source: "lesson", test: "Lesson 1",
-  lesson: 0, secs: 60, netWpm: 30, grossWpm: 32, accuracy: 96.5, kdph: 9600, words: 30, correctWords: 29,
-  keystrokes: 160, errors: 6, marks: null, consistency: 80, ...fields,
-});
+const record = sampleResult;
 
 describe("saveResult", () => {
   beforeEach(resetStore);
