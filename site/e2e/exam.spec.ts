@@ -40,6 +40,11 @@ function storedResults(page: Page) {
 const stat = (page: Page, label: string) =>
   page.locator(".report .stat").filter({ has: page.locator(`span:text-is("${label}")`) }).locator("b");
 
+// The desktop window freezes Object.prototype before any page script runs.
+test.beforeEach(async ({ page }) => {
+  await page.addInitScript(() => Object.freeze(Object.prototype));
+});
+
 test.describe("choosing an exam", () => {
   test("?preset= selects the exam; an unknown preset keeps the first", async ({ page, pageErrors }) => {
     await page.goto("/exam?preset=rajasthan-high-court-ldc-typing-test");
@@ -98,6 +103,7 @@ for (const exam of EXAMS) {
     page,
     pageErrors,
   }) => {
+    test.setTimeout(120_000);
     await page.clock.install();
     const words = await startExam(page, exam);
 

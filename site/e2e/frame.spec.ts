@@ -22,6 +22,11 @@ function exportedRoutes(dir = outDir, prefix = ""): string[] {
   return routes.sort();
 }
 
+// The desktop window freezes Object.prototype before any page script runs.
+test.beforeEach(async ({ page }) => {
+  await page.addInitScript(() => Object.freeze(Object.prototype));
+});
+
 test.describe("theme", () => {
   test("a stored dark theme is on the root element before the body is drawn", async ({ page, pageErrors }) => {
     await page.addInitScript(() => {
