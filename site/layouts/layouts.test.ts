@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { CHART_CODE_POINTS } from "./fixtures/chart-code-points";
 import { KEY_ROWS } from "./keys";
 import { ALL_LAYOUTS, LAYOUTS } from "./layouts";
 import { INSCRIPT_TABLE } from "./tables/inscript";
@@ -96,6 +97,39 @@ describe("layout tables", () => {
   });
 
   const tables = { remington: REMINGTON_TABLE, inscript: INSCRIPT_TABLE, macqwerty: MACQWERTY_TABLE };
+
+  /** The chart fixture as key code to its four cells, each a text ("" for an empty cell). */
+  function chart(id: keyof typeof CHART_CODE_POINTS): Map<string, string[]> {
+    const lines = CHART_CODE_POINTS[id].trim().split("\n");
+    return new Map(
+      lines.map((line) => {
+        const [code, ...rest] = line.trim().split(" ");
+        const text = (c: string) => (c === "—" ? "" : String.fromCodePoint(...c.split(" ").map((h) => parseInt(h, 16))));
+        return [code, rest.join(" ").split(" | ").map(text)];
+      }),
+    );
+  }
+
+  it.each(Object.keys(tables) as (keyof typeof tables)[])("%s matches the chart cell for cell, and its map follows from it", (id) => {
+    const cells = chart(id);
+    const codes = KEY_ROWS.flat().map(([c]) => c);
+    expect([...cells.keys()]).toEqual(codes);
+    for (const [code, want] of cells) expect(tables[id][code].map(cps), code).toEqual(want.map(cps));
+    // Digit keys first, then the rest by row; alone, Shift, Alt, Alt+Shift; digit tokens lead.
+    const byCode = new Map(KEY_ROWS.flat().map((k) => [k[0], k]));
+    const order = [..."0123456789"].map((d) => `Digit${d}`).concat(codes.filter((c) => !c.startsWith("Digit")));
+    const entries: [string, string][] = [];
+    for (const code of order) {
+      const [, a, s] = byCode.get(code)!;
+      const texts = cells.get(code)!;
+      [a, s, "⌥" + a, "⌥" + s].forEach((token, i) => {
+        if (texts[i] !== "") entries.push([token, texts[i].normalize("NFC")]);
+      });
+    }
+    const isDigit = ([t]: [string, string]) => /^[0-9]$/.test(t);
+    const expected = [...entries.filter(isDigit).sort(([a], [b]) => a.localeCompare(b)), ...entries.filter((e) => !isDigit(e))];
+    expect(Object.entries(LAYOUTS[id].map)).toEqual(expected);
+  });
 
   // Cells whose code points are easy to get wrong: nukta forms, conjuncts, look-alike signs.
   it.each([
