@@ -119,6 +119,8 @@ test('"zv:profile" makes every view read the active profile again', async ({ pag
 });
 
 test("a live view redraws when a finished test is saved", async ({ page, pageErrors }) => {
+  // Ten words typed key by key take a while on a busy machine.
+  test.setTimeout(90_000);
   await page.goto("/practice");
   await firstGuestMade(page);
   await page.getByRole("group", { name: "Keyboard layout" }).getByRole("button", { name: "English" }).click();
@@ -127,6 +129,7 @@ test("a live view redraws when a finished test is saved", async ({ page, pageErr
   const yourKeys = page.locator(".mode-panel__keys");
   await expect(yourKeys).toContainText("Type a test to see how fast and accurate each key is.");
 
+  await expect(page.locator(".sheet__meta .live-timer")).toHaveText("0/10 words");
   const words = await page.locator(".words .w").allTextContents();
   for (const word of words.slice(0, 10)) {
     for (const key of keysForWord("english", word)) await page.keyboard.press(key);
