@@ -31,6 +31,7 @@ export default defineConfig({
         "--no-first-run",
       ],
     },
-    trace: "retain-on-failure",
+    // Tracing records every test and slows timing-sensitive ones; turn it on with --trace on.
+    trace: "off",
   },
 });
