@@ -73,4 +73,19 @@ describe("progress over many words", () => {
     expect(first).toEqual({ seq: ["i", "f", "V", "~", "V", "d", "k"], next: 4 });
     expect(Object.isFrozen(again.seq)).toBe(true);
   });
+
+  it("keeps one path per layout for the same word, and a kept sequence cannot be changed by a caller", () => {
+    const word = "क्षत्रिय";
+    for (let round = 0; round < 3; round++) {
+      for (const layout of [remington, inscript, macqwerty, english]) {
+        const seq = layout.encode(word);
+        expect(progress(layout, word, EMPTY), layout.id).toEqual({ seq, next: 0 });
+        if (layout.lang === "hi") expect(progress(layout, word, run(layout, seq.slice(0, 2))).next, layout.id).toBe(2);
+      }
+    }
+    const p = progress(inscript, word, EMPTY);
+    expect(() => (p.seq as (string | null)[]).push("x")).toThrow(TypeError);
+    expect(() => ((p.seq as (string | null)[])[0] = "x")).toThrow(TypeError);
+    expect(progress(inscript, word, EMPTY).seq).toEqual(inscript.encode(word));
+  });
 });
