@@ -21,19 +21,20 @@ async function typeWord(page: Page, exam: ExamProfile, word: string) {
   return keys.length;
 }
 
-/** The results the store holds, newest last. */
-function storedResults(page: Page) {
+/** The rows of a table of the store, in key order. */
+function storedRows(page: Page, table: "results" | "profiles") {
   return page.evaluate(
-    () =>
+    (name) =>
       new Promise<Record<string, unknown>[]>((resolve, reject) => {
         const open = indexedDB.open("zendrava");
         open.onerror = () => reject(open.error);
         open.onsuccess = () => {
-          const read = open.result.transaction("results").objectStore("results").getAll();
+          const read = open.result.transaction(name).objectStore(name).getAll();
           read.onsuccess = () => resolve(read.result);
           read.onerror = () => reject(read.error);
         };
       }),
+    table,
   );
 }
 
@@ -151,8 +152,8 @@ for (const exam of EXAMS) {
       await expect(report.locator(".report__marks")).toContainText("below the qualifying 9");
     }
 
-    await expect.poll(async () => (await storedResults(page)).length).toBe(1);
-    const [saved] = await storedResults(page);
+    await expect.poll(async () => (await storedRows(page, "results")).length).toBe(1);
+    const [saved] = await storedRows(page, "results");
     expect(saved).toMatchObject({
       kind: "exam",
       source: "passage",
@@ -171,6 +172,8 @@ for (const exam of EXAMS) {
       errors: wrongKeys,
       marks: expected.marks,
     });
+    // The exam ran on its own layout; the learner's profile keeps the one it had.
+    expect((await storedRows(page, "profiles")).map((p) => p.layout)).toEqual(["remington"]);
     expectNoErrors(pageErrors);
   });
 }
