@@ -60,6 +60,14 @@ describe("ProfileProvider", () => {
     expect(await db.profiles.count()).toBe(1);
   });
 
+  it("offers Remington for a profile without a layout", async () => {
+    const { layout: _none, ...noLayout } = asha;
+    await db.profiles.add(noLayout as ProfileRecord);
+    setActiveProfileId(1);
+    render(<ProfileProvider><Probe /></ProfileProvider>);
+    await showsSoon("1:Asha:remington");
+  });
+
   it("reloads on the profile announcement", async () => {
     await db.profiles.bulkAdd([asha, { ...asha, name: "Ravi", layout: "english" }]);
     setActiveProfileId(1);

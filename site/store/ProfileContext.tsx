@@ -79,5 +79,5 @@ export function useLayoutChoice(): [LayoutId, (layout: LayoutId) => void] {
   const setLayout = useCallback((layout: LayoutId) => {
     void update({ layout });
   }, [update]);
-  return [profile?.layout ?? "remington", setLayout];
+  return [profile?.layout || "remington", setLayout];
 }
