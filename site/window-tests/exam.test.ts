@@ -114,6 +114,21 @@ describe("exam mode in the window", () => {
     expect(await sameDocument()).toBe(true);
   });
 
+  test("an exam source opens in the system's browser and the page stays", async () => {
+    await app.navigate("/exams/rajasthan-high-court-ldc-typing-test");
+    await app.waitFor(hydrated);
+    const first = await app.run(() => document.querySelector<HTMLAnchorElement>(".sources a")?.href ?? "");
+    expect(first).toMatch(/^https:\/\//);
+    await app.click(".sources a");
+    const deadline = Date.now() + 5000;
+    while (!driver.profile.openedLinks().includes(first) && Date.now() < deadline) {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    expect(driver.profile.openedLinks()).toContain(first);
+    expect(await app.windowHandles()).toHaveLength(1);
+    expect(await app.url()).toBe("zendrava://localhost/exams/rajasthan-high-court-ldc-typing-test");
+  });
+
   test("header and footer links move between pages without a reload, and back returns", async () => {
     await app.navigate("/exams");
     await app.waitFor(hydrated);
