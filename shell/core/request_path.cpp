@@ -48,7 +48,10 @@ std::string percentDecode(std::string_view text) {
 std::string requestPath(std::string_view url, std::string_view origin) {
   const std::size_t cut = url.find_first_of("?#");
   if (cut != std::string_view::npos) url = url.substr(0, cut);
-  std::string_view path = url.starts_with(origin) ? url.substr(origin.size()) : std::string_view();
+  // The origin must end where the URL's authority ends: "zendrava://localhost.evil/x" is
+  // another origin, not the app's with the path ".evil/x".
+  const bool sameOrigin = url.starts_with(origin) && (url.size() == origin.size() || url[origin.size()] == '/');
+  std::string_view path = sameOrigin ? url.substr(origin.size()) : std::string_view();
   if (path.ends_with('/')) path.remove_suffix(1);
   std::string decoded = percentDecode(path);
   if (decoded.empty()) return "index.html";

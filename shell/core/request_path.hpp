@@ -10,8 +10,8 @@ namespace zendrava {
 // Decodes %XX escapes (a "%" without two hex digits stays as it is), then repairs UTF-8.
 std::string percentDecode(std::string_view text);
 
-// The URL's path as the lookup sees it: cut at "?" or "#", the app origin removed (anything
-// else has an empty path), one trailing "/" dropped, escapes decoded, then "index.html" for
+// The URL's path as the lookup sees it: cut at "?" or "#", the app origin removed (a URL of
+// any other origin has an empty path), one trailing "/" dropped, escapes decoded, then "index.html" for
 // an empty path or the path without its leading character. `origin` is the app origin.
 std::string requestPath(std::string_view url, std::string_view origin);
 

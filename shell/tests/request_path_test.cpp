@@ -41,6 +41,9 @@ TEST(RequestPath, FromUrlToLookupPath) {
       {"zendrava://localhost//", ""},                              // "/" left, its leading "/" removed
       {"http://127.0.0.1:3000/practice", "index.html"},            // another origin: empty path
       {"https://example.com/zendrava://localhost/practice", "index.html"},
+      {"zendrava://localhost.evil/practice", "index.html"},       // another host that starts alike
+      {"zendrava://localhost:8080/practice", "index.html"},
+      {"zendrava://localhostpractice", "index.html"},
       {"", "index.html"},
       {"zendrava:/localhost/practice", "index.html"},
   };
