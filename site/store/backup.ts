@@ -43,12 +43,9 @@ export async function importProfile(value: unknown): Promise<number> {
   const { profile, results, keystats } = readBackup(value);
   return db.transaction("rw", [db.profiles, db.results, db.keystats], async () => {
     const id = (await db.profiles.add(profile)) as number;
-    for (const result of results) {
-      await db.results.add({ ...result, profileId: id } as ResultRecord);
-    }
-    for (const stat of keystats) {
-      await db.keystats.put({ ...stat, profileId: id, id: keyStatId(id, stat.layout, stat.token) });
-    }
+    await db.results.bulkAdd(results.map((result) => ({ ...result, profileId: id }) as ResultRecord));
+    // Put in list order, so of two rows for one key the later one stays.
+    await db.keystats.bulkPut(keystats.map((stat) => ({ ...stat, profileId: id, id: keyStatId(id, stat.layout, stat.token) })));
     return id;
   });
 }

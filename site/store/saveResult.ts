@@ -50,13 +50,14 @@ export async function saveResult(
   record: Omit<ResultRecord, "id">,
   tallies: Record<string, KeyTally>,
 ): Promise<void> {
+  const entries = Object.entries(tallies);
+  const ids = entries.map(([token]) => keyStatId(record.profileId, record.layout, token));
   await db.transaction("rw", [db.results, db.keystats], async () => {
     // A copy, so the caller's record does not gain the assigned id.
     await db.results.add({ ...record } as ResultRecord);
-    for (const [token, tally] of Object.entries(tallies)) {
-      const id = keyStatId(record.profileId, record.layout, token);
-      const old = await db.keystats.get(id);
-      await db.keystats.put(mergeTally(old, record.profileId, record.layout, token, tally));
-    }
+    const old = await db.keystats.bulkGet(ids);
+    await db.keystats.bulkPut(
+      entries.map(([token, tally], i) => mergeTally(old[i], record.profileId, record.layout, token, tally)),
+    );
   });
 }
