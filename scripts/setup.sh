@@ -9,7 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   libbrotli-dev libssl-dev googletest libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
-  xvfb xauth dbus-x11 dbus-daemon at-spi2-core libsoup-3.0-dev
+  xvfb xauth x11-utils dbus-x11 dbus-daemon at-spi2-core libsoup-3.0-dev
   chromium fonts-noto-core
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -289,8 +289,15 @@ GObjectRef<GdkPixbuf> iconFrom(const WindowIcon& icon) {
   return GObjectRef<GdkPixbuf>::adopt(pixbuf);
 }
 
-void onWindowDestroyed(GtkWidget*, gpointer data) {
+void onWindowDestroyed(GtkWidget* window, gpointer data) {
   static_cast<Shell*>(data)->window = nullptr;
+  // A dialog still open (the file panel, an error message it runs in a loop of its own) would
+  // keep the process alive after its window is gone: close every other window too.
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* it = windows; it; it = it->next) g_object_ref(it->data);
+  for (GList* it = windows; it; it = it->next)
+    if (it->data != window) gtk_widget_destroy(GTK_WIDGET(it->data));
+  g_list_free_full(windows, g_object_unref);
   gtk_main_quit();
 }
 

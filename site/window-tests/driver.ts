@@ -174,9 +174,24 @@ export class Driver {
     return session;
   }
 
+  /** Ends the driver and any app process it left running (a failed test may skip close()). */
   async stop(): Promise<void> {
+    const pid = this.process.pid;
+    let children: number[] = [];
+    try {
+      children = readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").split(/\s+/).filter(Boolean).map(Number);
+    } catch {
+      // already gone
+    }
     this.process.kill();
     await new Promise((r) => (this.process.exitCode !== null ? r(null) : this.process.once("exit", r)));
+    for (const child of children) {
+      try {
+        process.kill(child, "SIGTERM");
+      } catch {
+        // it ended with its session
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The real desktop window: geometry, what the home page loads under the security policy, the
 // frozen prototype, payload types, keys that must reach the page, and the one-window rule.
+import { execFileSync } from "node:child_process";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { Driver, type Session } from "./driver";
 
@@ -29,7 +30,11 @@ describe("window main", () => {
     expect(inner.w).toBe(1280);
     expect(inner.h).toBeLessThan(820);
     expect(inner.h).toBeGreaterThan(760);
-    expect(await app.title()).toBe("Zendrava");
+    // The X server's own view of the top-level window: its title stays the product name
+    // whatever the page's document title says.
+    const tree = execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" });
+    const line = tree.split("\n").find((l) => l.includes(` 1280x820+${rect.x}+${rect.y} `));
+    expect(line).toMatch(/^\s*0x[0-9a-f]+ "Zendrava": \(/);
   });
 
   test("cannot be made smaller than 960 by 640 and has no maximum", async () => {
