@@ -4,6 +4,7 @@ import type { Page } from "@playwright/test";
 import { EXAMS, examBySlug, type ExamProfile } from "../screens/practice/exams";
 import { expect, expectNoErrors, test } from "./fixtures";
 import { keysForWord } from "./keys";
+import { storedRows } from "./storeRows";
 
 const pressed = (page: Page) => page.getByRole("group", { name: "Exam" }).locator('button[aria-pressed="true"]');
 
@@ -19,23 +20,6 @@ async function typeWord(page: Page, exam: ExamProfile, word: string) {
   const keys = keysForWord(exam.layout, word);
   for (const key of keys) await page.keyboard.press(key);
   return keys.length;
-}
-
-/** The rows of a table of the store, in key order. */
-function storedRows(page: Page, table: "results" | "profiles") {
-  return page.evaluate(
-    (name) =>
-      new Promise<Record<string, unknown>[]>((resolve, reject) => {
-        const open = indexedDB.open("zendrava");
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const read = open.result.transaction(name).objectStore(name).getAll();
-          read.onsuccess = () => resolve(read.result);
-          read.onerror = () => reject(read.error);
-        };
-      }),
-    table,
-  );
 }
 
 const stat = (page: Page, label: string) =>
