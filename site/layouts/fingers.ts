@@ -37,7 +37,7 @@ const CODES_BY_FINGER: ReadonlyArray<[Finger, readonly string[]]> = [
 ];
 
 /** Physical key code to finger index. Alt, Meta, Fn, ContextMenu and the keypad have no finger. */
-export const FINGER_OF: Readonly<Record<string, Finger>> = Object.freeze(
+export const FINGER_OF: Readonly<Partial<Record<string, Finger>>> = Object.freeze(
   Object.fromEntries(CODES_BY_FINGER.flatMap(([f, codes]) => codes.map((c) => [c, f]))),
 );
 
