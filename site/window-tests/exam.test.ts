@@ -133,7 +133,17 @@ describe("exam mode in the window", () => {
     await app.navigate("/exams");
     await app.waitFor(hydrated);
     await app.waitFor(() => !!document.querySelector("button[title]"));
-    await app.run(() => ((window as unknown as { stayed: boolean }).stayed = true));
+    await app.run(() => {
+      const w = window as unknown as { stayed: boolean; fetched: string[] };
+      w.stayed = true;
+      // Note what the router asks the app scheme for.
+      w.fetched = [];
+      const fetchBefore = window.fetch.bind(window);
+      window.fetch = (input, init) => {
+        w.fetched.push(input instanceof Request ? input.url : String(input));
+        return fetchBefore(input, init);
+      };
+    });
 
     await app.click('.slab__links a[href="/exam"]');
     await app.waitFor(
@@ -142,6 +152,13 @@ describe("exam mode in the window", () => {
         document.querySelector('.slab__links a[aria-current="page"]')?.textContent === "Exam mode",
     );
     expect(await sameDocument()).toBe(true);
+    // The route came as the router's payload files, answered by the app scheme.
+    const payloads = await app.run(() =>
+      (window as unknown as { fetched: string[] }).fetched
+        .map((url) => new URL(url, location.href).pathname)
+        .filter((p) => /^\/exam(\.txt|\/__next\..*\.txt)$/.test(p)),
+    );
+    expect(payloads.length).toBeGreaterThan(0);
 
     await app.click('.foot a[href="/exams"]');
     await app.waitFor(() => location.pathname === "/exams" && document.querySelector("h1")?.textContent === "Rajasthan typing tests");
