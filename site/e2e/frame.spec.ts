@@ -80,6 +80,33 @@ test.describe("theme", () => {
   });
 });
 
+test.describe("theme without storage", () => {
+  test("unreadable storage: nothing is set and the button shows the system theme", async ({ page, pageErrors }) => {
+    await page.addInitScript(() => {
+      Storage.prototype.getItem = () => {
+        throw new DOMException("denied", "SecurityError");
+      };
+    });
+    await page.goto("/exams");
+    await expect(page.getByRole("button", { name: "Theme: follows your system. Change theme" })).toBeVisible();
+    await expect(page.locator("html")).not.toHaveAttribute("data-theme", /.*/);
+    expectNoErrors(pageErrors);
+  });
+
+  test("unwritable storage: the button still changes this page's theme", async ({ page, pageErrors }) => {
+    await page.addInitScript(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException("full", "QuotaExceededError");
+      };
+    });
+    await page.goto("/exams");
+    await page.getByRole("button", { name: /Change theme$/ }).click();
+    await expect(page.locator("html")).toHaveAttribute("data-theme", "light");
+    await expect(page.getByRole("button", { name: "Theme: light. Change theme" })).toBeVisible();
+    expectNoErrors(pageErrors);
+  });
+});
+
 test.describe("navigation", () => {
   const marked = (page: import("@playwright/test").Page) =>
     page.getByRole("navigation", { name: "Primary" }).locator('a[aria-current="page"]');
