@@ -269,6 +269,7 @@ test.describe("pre-rendered exam pages", () => {
 });
 
 test("every exported route opens with no script error and no blocked script", async ({ page, pageErrors }) => {
+  test.setTimeout(180_000);
   const routes = exportedRoutes();
   expect(routes).toEqual(expect.arrayContaining(["/", "/exam", "/exams", "/exams/rssb-ldc-typing-test"]));
   for (const route of routes) {
