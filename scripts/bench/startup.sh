@@ -7,18 +7,18 @@ binary=${ZENDRAVA_AUTOMATION_BINARY:-$root/build/shell/zendrava-automation}
 [ -x "$binary" ] || { echo "startup: $binary is not built (run make shell)" >&2; exit 1; }
 result=$(mktemp)
 
-display=""
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "startup: no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own, large enough to show that the window is centred. Xvfb picks a free
+# number itself, so suites running side by side never share one.
+displayfile=$(mktemp)
+Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$displayfile" 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$result"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$displayfile" "$result" "$result.log"' EXIT
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+[ -s "$displayfile" ] || { echo "startup: Xvfb did not start" >&2; exit 1; }
+display=":$(head -n1 "$displayfile")"
 
 (cd "$root/site" && DISPLAY="$display" WAYLAND_DISPLAY= ZENDRAVA_AUTOMATION_BINARY="$binary" ZENDRAVA_WINDOW_MEASURE="$result" \
-  dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot >/dev/null 2>&1) ||
+  dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot >"$result.log" 2>&1) || { tail -30 "$result.log" >&2; false; } ||
   { echo "startup: the measurement run failed" >&2; exit 1; }
 
 node -e '

@@ -14,16 +14,15 @@ for tool in Xvfb WebKitWebDriver dbus-run-session; do
 done
 [ -x "$binary" ] || { echo "window: $binary is not built (run make shell)" >&2; echo "0 1" > "$out"; exit 1; }
 
-# A display of our own, large enough to show that the window is centred.
-display=""
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "window: no free X display number" >&2; echo "0 1" > "$out"; exit 1; }
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own, large enough to show that the window is centred. Xvfb picks a free
+# number itself, so suites running side by side never share one.
+displayfile=$(mktemp)
+Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$displayfile" 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+[ -s "$displayfile" ] || { echo "window: Xvfb did not start" >&2; echo "0 1" > "$out"; exit 1; }
+display=":$(head -n1 "$displayfile")"
 
 rm -f "$report"
 # Each test file gives the app its own HOME and XDG folders (see site/window-tests/driver.ts).

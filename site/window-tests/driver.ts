@@ -3,7 +3,7 @@
 // temporary folder), and speaks plain W3C WebDriver over HTTP.
 import { spawn, type ChildProcess } from "node:child_process";
 import { request as httpRequest } from "node:http";
-import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -75,7 +75,15 @@ export function makeProfile(): Profile {
   };
   const openedLinks = () =>
     existsSync(linksFile) ? readFileSync(linksFile, "utf8").split("\n").filter(Boolean) : [];
-  return { root, dataHome, downloads, env, openedLinks, remove: () => rmSync(root, { recursive: true, force: true }) };
+  return {
+    root,
+    dataHome,
+    downloads,
+    env,
+    openedLinks,
+    // A process that is just ending may still write its caches: retry until the folder is empty.
+    remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
+  };
 }
 
 async function freePort(): Promise<number> {
@@ -112,6 +120,24 @@ function send(url: string, method: string, body?: unknown): Promise<{ status: nu
     if (payload !== undefined) req.write(payload);
     req.end();
   });
+}
+
+function descendants(pid: number): number[] {
+  let children: number[] = [];
+  try {
+    for (const task of readdirSync(`/proc/${pid}/task`))
+      children.push(...readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").split(/\s+/).filter(Boolean).map(Number));
+  } catch {
+    // the process has ended
+  }
+  children = [...new Set(children)];
+  return children.flatMap((c) => [c, ...descendants(c)]);
+}
+
+// So that the next window starts on an empty screen and the profile folder can be removed.
+async function waitForExit(pids: number[], timeoutMs = 10_000): Promise<void> {
+  const end = Date.now() + timeoutMs;
+  while (pids.some((pid) => existsSync(`/proc/${pid}`)) && Date.now() < end) await sleep(50);
 }
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
@@ -176,23 +202,25 @@ export class Driver {
 
   /** Ends the driver and any app process it left running (a failed test may skip close()). */
   async stop(): Promise<void> {
-    const pid = this.process.pid;
-    let children: number[] = [];
-    try {
-      children = readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").split(/\s+/).filter(Boolean).map(Number);
-    } catch {
-      // already gone
-    }
+    // The app and its web, network and GPU processes: all of them write into the profile.
+    const tree = descendants(this.process.pid ?? 0);
     this.process.kill();
     await new Promise((r) => (this.process.exitCode !== null ? r(null) : this.process.once("exit", r)));
-    for (const child of children) {
+    for (const pid of tree) {
       try {
-        process.kill(child, "SIGTERM");
+        process.kill(pid, "SIGTERM");
       } catch {
         // it ended with its session
       }
     }
+    await waitForExit(tree);
   }
+
+  /** The app process this driver started and the web, network and GPU processes under it. */
+  appProcesses(): number[] {
+    return descendants(this.process.pid ?? 0);
+  }
+
 }
 
 export interface Rect {
@@ -287,9 +315,11 @@ export class Session {
     await this.call("DELETE", "/actions");
   }
 
-  /** Ends the run: the shell process quits. */
+  /** Ends the run: the shell quits, and this waits until its processes have ended. */
   async close(): Promise<void> {
+    const tree = this.driver.appProcesses();
     await this.call("DELETE", "");
+    await waitForExit(tree);
   }
 }
 
