@@ -135,6 +135,21 @@ std::string readBack(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+TEST(Brotli, ASetWithoutAHomePageAnswersNotFound) {
+  const std::string stream = compress("only");
+  const std::vector<std::string> paths{"/a.txt"};
+  const auto layout = buildPhf(paths);
+  ASSERT_TRUE(layout.has_value());
+  const StoredFile files[] = {{paths[0], bytesOf(stream)}};
+  const AssetSet set{{layout->key, layout->displacements, files}, {}, {}};
+  const AssetProvider assets(set);
+  EXPECT_EQ(answerRequest(assets, SecurityConfig{}, "zendrava://localhost/a.txt").body, "only");
+  const Answer missing = answerRequest(assets, SecurityConfig{}, "zendrava://localhost/b.txt");
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_EQ(missing.contentType, "text/plain");
+  EXPECT_TRUE(missing.body.empty());
+}
+
 class PackSiteTest : public ::testing::Test {
  protected:
   std::filesystem::path root = std::filesystem::temp_directory_path() / ("zv-pack-" + std::to_string(::getpid()));
