@@ -2,6 +2,7 @@
 import "fake-indexeddb/auto";
 import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import { StrictMode } from "react";
+import { renderToString } from "react-dom/server";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { db } from "./db";
 import { PROFILE_EVENT, setActiveProfileId } from "./activeProfile";
@@ -119,6 +120,25 @@ describe("ProfileProvider", () => {
     expect(await db.profiles.get(1)).toMatchObject({ layout: "english", keysOpen: { english: 9 } });
   });
 
+  it("writes an update to the row whose id is stored as active, and to none when no id is stored", async () => {
+    // Copies: adding a record gives it its id.
+    await db.profiles.bulkAdd([{ ...asha, id: undefined }, { ...asha, id: undefined, name: "Ravi" }]);
+    setActiveProfileId(1);
+    render(<ProfileProvider><Probe /></ProfileProvider>);
+    await showsSoon("1:Asha:inscript");
+
+    // The key changed without an announcement: memory keeps Asha, the store writes Ravi's row.
+    window.localStorage.setItem("zv:activeProfile", "2");
+    await act(async () => seen!.update({ layout: "english" }));
+    expect(shown()).toBe("1:Asha:english");
+    expect((await db.profiles.toArray()).map((p) => p.layout)).toEqual(["inscript", "english"]);
+
+    window.localStorage.removeItem("zv:activeProfile");
+    await act(async () => seen!.update({ layout: "macqwerty", exam: "hc-ldc" }));
+    expect(shown()).toBe("1:Asha:macqwerty");
+    expect((await db.profiles.toArray()).map((p) => [p.layout, p.exam])).toEqual([["inscript", "general"], ["english", "general"]]);
+  });
+
   it("writes an update made before the first load to the stored active row", async () => {
     await db.profiles.add(asha);
     setActiveProfileId(1);
@@ -128,6 +148,24 @@ describe("ProfileProvider", () => {
     await act(async () => seen!.update({ lesson: 4 }));
     expect(shown()).toBe("none");
     expect((await db.profiles.get(1))?.lesson).toBe(4);
+  });
+});
+
+describe("the static prerender", () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  it("draws no profile and AltGr, even on a Mac, and touches no storage", () => {
+    vi.spyOn(navigator, "platform", "get").mockReturnValue("MacIntel");
+    const read = vi.spyOn(Storage.prototype, "getItem");
+    const open = vi.spyOn(indexedDB, "open");
+    function Label() {
+      return <i>{useProfile().altLabel}</i>;
+    }
+    const html = renderToString(<ProfileProvider><Probe /><Label /></ProfileProvider>);
+    expect(html).toContain("none");
+    expect(html).toContain("<i>AltGr</i>");
+    expect(read).not.toHaveBeenCalled();
+    expect(open).not.toHaveBeenCalled();
   });
 });
 

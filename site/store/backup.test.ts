@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it } from "vitest";
+import { Dexie } from "dexie";
 import { db } from "./db";
 import { ALL_LAYOUTS } from "@/layouts";
 import { LESSONS } from "@/content";
@@ -45,11 +46,33 @@ describe("export and restore", () => {
     expect(JSON.stringify(backup.results[0])).not.toContain("preset");
   });
 
+  it("never exports a result without its statistics while a test is being saved", async () => {
+    await db.profiles.add({ name: "Asha", exam: "general", layout: "remington", createdAt: 1 });
+    await saveResult(result(), { k: [2, 0, 300, 2] });
+    // A second test is saved the moment the export has read the results, before it reads the statistics.
+    let saving: Promise<void> | undefined;
+    const saveNow = (row: unknown) => {
+      saving ??= Dexie.ignoreTransaction(() => saveResult(result({ ts: 2 }), { j: [2, 0, 300, 2] }));
+      return row;
+    };
+    db.results.hook("reading", saveNow);
+    let backup: ProfileBackup;
+    try {
+      backup = await exportProfile(1);
+    } finally {
+      db.results.hook("reading").unsubscribe(saveNow);
+    }
+    await saving;
+    expect(saving).toBeDefined();
+    expect(backup.results.map((r) => r.ts)).toEqual([1_700_000_000_000]);
+    expect(backup.keystats.map((s) => s.token)).toEqual(["k"]);
+  });
+
   it("exports an id without a profile as a backup the restore refuses", async () => {
     const backup = await exportProfile(9);
     expect(backup).not.toHaveProperty("profile");
     expect(backup).toMatchObject({ results: [], keystats: [] });
-    await expect(importProfile(throughFile(backup))).rejects.toThrow(NOT_A_BACKUP);
+    await expect(importProfile(throughFile(backup))).rejects.toThrow(new Error("This file isn\u2019t a Zendrava backup."));
   });
 
   it("restores a copy under a new id, with its results and statistics, PIN kept", async () => {
