@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { ALL_LAYOUTS, LAYOUTS, type Layout, type LayoutId, type Token } from "@/layouts";
+import { ALL_LAYOUTS, LAYOUTS, run, type Layout, type LayoutId, type Token } from "@/layouts";
 import { adaptiveWords } from "./adaptive-words";
 import { bank, setExtraWords } from "./bank";
 import { BARAKHADI_ENDINGS } from "./drill-tables";
@@ -31,6 +31,33 @@ const lessonKeys = (i: number) => new Set<Token>([" ", ...LESSONS.slice(0, i + 1
 const untypeable = (layout: Layout, words: string[], allowed: ReadonlySet<Token> | null) =>
   words.filter((w) => !isTypeable(layout, w, allowed));
 
+/**
+ * Whether the allowed keys type the word: its own keys, or the keys of its
+ * pieces typed one after another. A made-up word is what its drawn keys
+ * compose, so on Remington र then ू give रू although रू has a key of its own.
+ */
+function typeableWith(layout: Layout, word: string, allowed: ReadonlySet<Token>): boolean {
+  const cps = [...word];
+  if (cps.length > 16) return isTypeable(layout, word, allowed);
+  for (let cuts = 0; cuts < 1 << (cps.length - 1); cuts++) {
+    const keys: (Token | null)[] = [];
+    let piece = cps[0];
+    for (let i = 1; i <= cps.length; i++) {
+      if (i < cps.length && !(cuts & (1 << (i - 1)))) piece += cps[i];
+      else {
+        keys.push(...layout.encode(piece));
+        piece = cps[i];
+      }
+    }
+    if (keys.every((k) => k !== null && allowed.has(k)) && run(layout, keys).out === word) return true;
+  }
+  return false;
+}
+
+/** Words the allowed keys cannot type at all. */
+const notTypeableWith = (layout: Layout, words: string[], allowed: ReadonlySet<Token>) =>
+  words.filter((w) => !typeableWith(layout, w, allowed));
+
 describe.each(ALL_LAYOUTS)("on %s", (id) => {
   const layout = LAYOUTS[id];
   const pool = wordPool(layout, null, "all");
@@ -40,7 +67,8 @@ describe.each(ALL_LAYOUTS)("on %s", (id) => {
       for (let round = 0; round < 4; round++) {
         const { words } = test(id, "lesson", { lesson: i, count: 80 });
         expect(words).toHaveLength(80);
-        expect(untypeable(layout, words, LESSONS[i].sentences ? null : lessonKeys(i))).toEqual([]);
+        if (LESSONS[i].sentences) expect(untypeable(layout, words, null)).toEqual([]);
+        else expect(notTypeableWith(layout, words, lessonKeys(i))).toEqual([]);
       }
     }
   });
@@ -52,7 +80,7 @@ describe.each(ALL_LAYOUTS)("on %s", (id) => {
       for (const focus of [order[open - 1], order[0], null]) {
         const words = adaptiveWords(id, open, focus, 40);
         expect(words).toHaveLength(40);
-        expect(untypeable(layout, words, allowed)).toEqual([]);
+        expect(notTypeableWith(layout, words, allowed)).toEqual([]);
       }
     }
   });
@@ -211,9 +239,21 @@ describe("building blocks", () => {
         if (w === null) continue;
         expect(w).not.toMatch(/^[\u093E-\u094C\u0962\u0963]/);
         expect(w.endsWith("्")).toBe(false);
-        expect(isTypeable(layout, w, allowed)).toBe(true);
+        expect(typeableWith(layout, w, allowed)).toBe(true);
       }
     }
+  });
+
+  it("are what the drawn keys compose, even where the word has a key of its own", () => {
+    // Remington: j types र, w types ू, and : types रू.
+    const remington = LAYOUTS.remington;
+    const allowed = new Set<Token>([" ", "j", "w"]);
+    const random = vi.spyOn(Math, "random").mockReturnValue(0);
+    expect(drill(remington, allowed, new Set(["w"]))).toBe("रूरूरू");
+    // Length 2, then the keys j and w.
+    random.mockReturnValueOnce(0).mockReturnValueOnce(0).mockReturnValueOnce(0.9);
+    expect(keyRun(remington, allowed, new Set())).toBe("रू");
+    expect(remington.encode("रू")).toEqual([":"]);
   });
 
   it("mixes weak keys only when some pool word holds one", () => {

@@ -1,6 +1,5 @@
 import { isConsonant, isMatra, run, type Layout, type Token } from "@/layouts";
 import { DRILL_EXCLUDED_CONSONANTS, DRILL_EXCLUDED_MATRAS, HALANT, I_SIGN } from "./drill-tables";
-import { isTypeable } from "./pools";
 import { chance, pick, randomInt } from "./random";
 
 type Keys = ReadonlySet<Token>;
@@ -51,11 +50,8 @@ function hindiDrill(layout: Layout, allowed: Keys, fresh: Keys): string | null {
     }
     const { out, pendingI } = run(layout, seq);
     const first = out.length > 0 ? String.fromCodePoint(out.codePointAt(0)!) : "";
-    // The word's own keys (what the hints show) must be open too: on Remington
-    // र and ू typed apart compose रू, whose key is another one.
-    if (out.length > 0 && !pendingI && !out.endsWith(HALANT) && !isMatra(first) && isTypeable(layout, out, allowed)) {
-      return out;
-    }
+    // The word is what the drawn keys compose; it is not encoded again.
+    if (out.length > 0 && !pendingI && !out.endsWith(HALANT) && !isMatra(first)) return out;
   }
   return null;
 }
@@ -79,7 +75,7 @@ export function keyRun(layout: Layout, allowed: Keys, fresh: Keys): string | nul
     const { out, pendingI } = run(layout, tokens);
     if (out.trim() === "" || pendingI || out.includes(" ")) continue;
     const encoded = layout.encode(out);
-    if (encoded.every((t) => t !== null && allowed.has(t)) && run(layout, encoded).out === out) return out;
+    if (encoded.every((t) => t !== null) && run(layout, encoded).out === out) return out;
   }
   return null;
 }
