@@ -19,6 +19,13 @@ export function readSetting(key: string): string | null {
   }
 }
 
+/** The stored text, or null when absent; throws when there is no storage or it cannot be read. */
+export function readSettingOrThrow(key: string): string | null {
+  const s = storage();
+  if (!s) throw new Error("local storage is not available");
+  return s.getItem(key);
+}
+
 /** Stores a text; false when storage is missing or refuses it. */
 export function writeSetting(key: string, value: string): boolean {
   const s = storage();

@@ -70,11 +70,15 @@ describe("setTarget", () => {
     expect(events).toEqual(["zv:target"]);
   });
 
-  it("writes nothing over text that is not JSON, or when storage fails, and still announces", () => {
+  it("writes nothing over text that is not JSON, or when storage cannot be read or written, and still announces", () => {
     const bad = fakeWindow({ "zv:target": "{oops" });
     setTarget("hi", 30);
     expect(bad.items.get("zv:target")).toBe("{oops");
     expect(bad.events).toEqual(["zv:target"]);
+    const unreadable = fakeWindow({ "zv:target": '{"hi":25}' }, { failRead: true });
+    setTarget("en", 30);
+    expect(unreadable.items.get("zv:target")).toBe('{"hi":25}');
+    expect(unreadable.events).toEqual(["zv:target"]);
     const full = fakeWindow({}, { failWrite: true });
     expect(() => setTarget("hi", 30)).not.toThrow();
     expect(full.items.size).toBe(0);

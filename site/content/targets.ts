@@ -1,5 +1,5 @@
 import type { Lang } from "@/layouts";
-import { announce, readSetting, writeSetting } from "./local-setting";
+import { announce, readSetting, readSettingOrThrow, writeSetting } from "./local-setting";
 
 /** The selectable target speeds, words per minute. */
 export const TARGETS: readonly number[] = [15, 20, 25, 30, 35, 40];
@@ -29,14 +29,15 @@ export function getTarget(lang: Lang): number {
 /** Stores a language's target speed, keeping the other language's, and announces the change. */
 export function setTarget(lang: Lang, speed: number): void {
   try {
-    const parsed: unknown = JSON.parse(readSetting(TARGET_KEY) ?? "{}");
+    // Storage that cannot be read is not overwritten.
+    const parsed: unknown = JSON.parse(readSettingOrThrow(TARGET_KEY) ?? "{}");
     // A stored value that is not an object (null, a number, a list) would swallow
     // every later setting; start again from an empty object instead.
     const targets = isPlainObject(parsed) ? parsed : {};
     targets[lang] = speed;
     writeSetting(TARGET_KEY, JSON.stringify(targets));
   } catch {
-    // Text that is not JSON is left as it is.
+    // Unreadable storage and text that is not JSON are left as they are.
   }
   announce(TARGET_EVENT);
 }
