@@ -15,7 +15,7 @@ export const ENGLISH_PASSAGES: readonly Passage[] = [
   {
     title: "Saving Water",
     text:
-      "Water is the most precious gift of nature, and life on earth is not possible without it. In a dry state like Rajasthan, where rain is short and uncertain, every drop of water has great value. For centuries, the people of the desert have collected rainwater in stepwells, ponds and underground tanks. These old methods are still useful today, when the level of ground water is falling year after year. We waste a lot of water in our homes through leaking taps, open pipes and careless habits. Simple steps, such as closing the tap while brushing and reusing water for plants, can save many litres of water every day. If each family saves a little water, the whole village and the whole country will benefit.",
+      "Water is the most precious gift of nature, and life on earth is not possible without it. In a dry state like Rajasthan, where rainfall is low and uncertain, every drop of water has great value. For centuries, the people of the desert have collected rainwater in stepwells, ponds and underground tanks. These old methods are still useful today, when the level of ground water is falling year after year. We waste a lot of water in our homes through leaking taps, open pipes and careless habits. Simple steps, such as closing the tap while brushing and reusing water for plants, can save many litres of water every day. If each family saves a little water, the whole village and the whole country will benefit.",
   },
   {
     title: "The Value of Education",
