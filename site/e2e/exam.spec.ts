@@ -83,6 +83,44 @@ test("Enter locks a word in an exam, like Space", async ({ page, pageErrors }) =
   expectNoErrors(pageErrors);
 });
 
+test("Backspace works inside the current word only; a locked word stays locked", async ({ page, pageErrors }) => {
+  const exam = examBySlug("rssb-ldc-english-typing-test")!;
+  const words = await startExam(page, exam);
+  const current = page.locator(".exam-passage .exam-word--cur");
+  const answer = page.locator(".exam-input .t-cur");
+  let i = 0;
+  while (keysForWord(exam.layout, words[i + 1]).length < 2) {
+    await typeWord(page, exam, words[i]);
+    await page.keyboard.press("Space");
+    i++;
+  }
+  // A slip: only the first key of the word, locked with Space.
+  await page.keyboard.press(keysForWord(exam.layout, words[i])[0]);
+  await page.keyboard.press("Space");
+  await expect(current).toHaveText(words[i + 1]);
+
+  // Backspace at the start of a word does not reopen the wrong word before it.
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+  await expect(current).toHaveText(words[i + 1]);
+  await expect(answer).toHaveText("");
+
+  // Inside the current word it undoes one key, and Ctrl+Backspace clears the word.
+  const keys = keysForWord(exam.layout, words[i + 1]);
+  await page.keyboard.press(keys[0]);
+  await page.keyboard.press(keys[1]);
+  await page.keyboard.press("Backspace");
+  await expect(answer).toHaveText(Array.from(words[i + 1])[0]);
+  await page.keyboard.press("Control+Backspace");
+  await expect(answer).toHaveText("");
+  await expect(current).toHaveText(words[i + 1]);
+
+  await typeWord(page, exam, words[i + 1]);
+  await page.keyboard.press("Space");
+  await expect(current).toHaveText(words[i + 2]);
+  expectNoErrors(pageErrors);
+});
+
 for (const exam of EXAMS) {
   test(`${exam.short}: typed to its end, scored by the formulas and saved under its label`, async ({
     page,

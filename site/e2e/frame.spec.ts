@@ -183,9 +183,27 @@ test("the desktop guard cancels reload keys and the context menu, and page handl
     window.addEventListener("keydown", (e) => events.push(e));
     window.addEventListener("contextmenu", (e) => events.push(e));
   });
-  for (const key of ["F5", "Control+KeyR", "Meta+KeyR", "Control+Shift+KeyR", "KeyR", "Shift+F5"]) {
-    await page.keyboard.press(key);
-  }
+  // Reload keys, then keys the learner and the page need: the letter r alone, Alt chords
+  // and the editing chords.
+  const keys: Array<[press: string, seen: string]> = [
+    ["F5", "F5:true"],
+    ["Control+KeyR", "r:true"],
+    ["Meta+KeyR", "r:true"],
+    ["Control+Shift+KeyR", "R:true"],
+    ["Shift+F5", "F5:true"],
+    ["KeyR", "r:false"],
+    ["Shift+KeyR", "R:false"],
+    ["Alt+KeyR", "r:false"],
+    ["Alt+Shift+KeyR", "R:false"],
+    ["Control+KeyC", "c:false"],
+    ["Control+KeyV", "v:false"],
+    ["Control+KeyX", "x:false"],
+    ["Control+KeyA", "a:false"],
+    ["Control+KeyZ", "z:false"],
+    ["Control+Shift+KeyZ", "Z:false"],
+    ["Alt+Backspace", "Backspace:false"],
+  ];
+  for (const [key] of keys) await page.keyboard.press(key);
   await page.locator("h1").click({ button: "right" });
   // Read once every listener has run.
   const seen = await page.evaluate(() =>
@@ -193,15 +211,7 @@ test("the desktop guard cancels reload keys and the context menu, and page handl
       e instanceof KeyboardEvent ? `${e.key}:${e.defaultPrevented}` : `menu:${e.defaultPrevented}`,
     ),
   );
-  expect(seen.filter((s) => !/^(Control|Meta|Shift):/.test(s))).toEqual([
-    "F5:true",
-    "r:true",
-    "r:true",
-    "R:true",
-    "r:false",
-    "F5:true",
-    "menu:true",
-  ]);
+  expect(seen.filter((s) => !/^(Control|Meta|Shift|Alt):/.test(s))).toEqual([...keys.map(([, k]) => k), "menu:true"]);
 });
 
 test.describe("pre-rendered exam pages", () => {
@@ -249,7 +259,7 @@ test.describe("pre-rendered exam pages", () => {
     await expect(sources).toHaveCount(4);
     for (const link of await sources.all()) {
       await expect(link).toHaveAttribute("target", "_blank");
-      await expect(link).toHaveAttribute("rel", /noopener/);
+      await expect(link).toHaveAttribute("rel", "noopener nofollow");
       await expect(link).toHaveAttribute("href", /^https:\/\//);
       await expect(link).toHaveText(/^Source: .+: .+/);
     }

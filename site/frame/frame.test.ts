@@ -52,13 +52,46 @@ describe("theme", () => {
 });
 
 describe("desktop guard keys", () => {
-  const key = (k: string, mods: { ctrlKey?: boolean; metaKey?: boolean } = {}) =>
-    isReloadKey({ key: k, ctrlKey: !!mods.ctrlKey, metaKey: !!mods.metaKey });
-  it("cancels F5 and Ctrl/Cmd+R in either case, nothing else", () => {
-    expect([key("F5"), key("F5", { ctrlKey: true }), key("r", { ctrlKey: true }), key("R", { metaKey: true })]).toEqual(
-      [true, true, true, true],
-    );
-    expect([key("r"), key("R"), key("t", { ctrlKey: true }), key("F6")]).toEqual([false, false, false, false]);
+  type Mods = { ctrlKey?: boolean; metaKey?: boolean; altKey?: boolean; shiftKey?: boolean };
+  const press = (key: string, mods: Mods = {}) => {
+    const event = { key, ctrlKey: false, metaKey: false, altKey: false, shiftKey: false, ...mods };
+    return isReloadKey(event);
+  };
+  it.each<[string, Mods]>([
+    ["F5", {}],
+    ["F5", { ctrlKey: true }],
+    ["F5", { shiftKey: true }],
+    ["F5", { altKey: true }],
+    ["r", { ctrlKey: true }],
+    ["R", { ctrlKey: true, shiftKey: true }],
+    ["r", { metaKey: true }],
+    ["R", { metaKey: true, shiftKey: true }],
+  ])("cancels %s with %j", (key, mods) => {
+    expect(press(key, mods)).toBe(true);
+  });
+
+  it.each<[string, Mods]>([
+    ["r", {}],
+    ["R", { shiftKey: true }],
+    ["r", { altKey: true }],
+    ["®", { altKey: true }],
+    ["र", {}],
+    ["F6", {}],
+    ["F4", { altKey: true }],
+    ["c", { ctrlKey: true }],
+    ["v", { ctrlKey: true }],
+    ["x", { ctrlKey: true }],
+    ["a", { ctrlKey: true }],
+    ["z", { ctrlKey: true }],
+    ["Z", { ctrlKey: true, shiftKey: true }],
+    ["c", { metaKey: true }],
+    ["t", { ctrlKey: true }],
+    ["Backspace", { ctrlKey: true }],
+    ["Backspace", { altKey: true }],
+    ["Tab", {}],
+    ["Enter", {}],
+  ])("leaves %s with %j alone", (key, mods) => {
+    expect(press(key, mods)).toBe(false);
   });
 });
 

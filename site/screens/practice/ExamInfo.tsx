@@ -35,7 +35,7 @@ export function ExamInfo({ exam }: { exam: ExamProfile }) {
         {exam.sources.map((source) => (
           <li key={source.url + source.label}>
             {/* Outside guides open in the system's browser, never inside the app. */}
-            <a href={source.url} target="_blank" rel="noopener noreferrer nofollow">
+            <a href={source.url} target="_blank" rel="noopener nofollow">
               Source: {source.label}
             </a>
           </li>
