@@ -256,6 +256,23 @@ describe("building blocks", () => {
     expect(remington.encode("रू")).toEqual([":"]);
   });
 
+  it.each([
+    // allowed keys, the draw at every choice, whether each place is a made-up word
+    ["a s d", 0.5, true], // a pool under 15 words takes a made-up word below 0.6
+    ["a s d", 0.7, false],
+    ["a s d f g h j k l", 0.5, false], // a larger pool only below 0.15
+    ["a s d f g h j k l", 0.1, true],
+  ])("practise %s with every draw %f: made-up words %s", (keys, draw, madeUp) => {
+    const layout = LAYOUTS.english;
+    const allowed = new Set<Token>([" ", ...keys.split(" ")]);
+    const pool = wordPool(layout, allowed, `only ${keys}`);
+    expect(pool.length < 15).toBe(keys.length < 6);
+    vi.spyOn(Math, "random").mockReturnValue(draw);
+    const words = practiseKeys(layout, allowed, new Set(), 10, `only ${keys}`);
+    expect(words).toHaveLength(10);
+    for (const w of words) expect(pool.includes(w)).toBe(!madeUp);
+  });
+
   it("mixes weak keys only when some pool word holds one", () => {
     const layout = LAYOUTS.english;
     const words = ["as", "sad", "lad"];
