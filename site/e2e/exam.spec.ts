@@ -63,10 +63,23 @@ test.describe("choosing an exam", () => {
     await page.getByRole("checkbox", { name: "Show keyboard" }).check();
     await page.getByRole("button", { name: "Start the 10-minute test" }).click();
     await expect(page.locator(".kb")).toBeVisible();
+    const exam = examBySlug("rssb-ldc-english-typing-test")!;
+    const [first] = await page.locator(".exam-passage .exam-word").allTextContents();
+    await typeWord(page, exam, first.trim());
+    await page.keyboard.press("Space");
+    await expect(page.locator(".exam-passage .exam-word--done")).toHaveCount(1);
+
     await page.getByRole("button", { name: "← Change exam" }).click();
     await expect(pressed(page)).toHaveText("RSSB English");
     await expect(page.getByRole("checkbox", { name: "Show keyboard" })).toBeChecked();
     await expect(page.getByRole("checkbox", { name: "Show key hints" })).not.toBeChecked();
+
+    // Starting again begins a fresh test: nothing typed, the keyboard still shown.
+    await page.getByRole("button", { name: "Start the 10-minute test" }).click();
+    await expect(page.locator(".exam-passage .exam-word--cur")).toBeVisible();
+    await expect(page.locator(".exam-passage .exam-word--done")).toHaveCount(0);
+    await expect(page.locator(".exam-input")).toHaveText("");
+    await expect(page.locator(".kb")).toBeVisible();
   });
 });
 
