@@ -149,6 +149,75 @@ test.describe("page-wide attributes", () => {
   });
 });
 
+test.describe("motion and breakpoints", () => {
+  test("reduced motion stops the footer band and shortens transitions", async ({ page }) => {
+    const track = ".foot__track";
+    expect(await computed(page, track, "animation-name")).toBe("none");
+    expect(await computed(page, ".slab", "transition-duration")).toBe("0.001s");
+    await page.emulateMedia({ reducedMotion: "no-preference" });
+    expect(await computed(page, track, "animation-name")).not.toBe("none");
+    expect(await computed(page, track, "animation-duration")).toBe("32s");
+    expect(await computed(page, ".slab", "transition-duration")).toBe("0.22s");
+  });
+
+  test("at 52rem and below the header gives its links to the menu and the profile chip shows only its avatar", async ({ page }) => {
+    const shown = (sel: string) => computed(page, sel, "display").then((d) => d !== "none");
+    for (const [width, wide] of [
+      [1280, true],
+      [833, true],
+      [832, false],
+      [480, false],
+    ] as const) {
+      await page.setViewportSize({ width, height: 800 });
+      expect(await shown(".slab__links"), `links at ${width}px`).toBe(wide);
+      expect(await shown(".slab__menu"), `menu at ${width}px`).toBe(!wide);
+      expect(await shown(".chip-profile__name"), `profile name at ${width}px`).toBe(wide);
+      expect(await shown(".avatar"), `avatar at ${width}px`).toBe(true);
+    }
+  });
+
+  test("a short window compacts the bench and drops its footer", async ({ page }) => {
+    await mount(page, `<div class="bench" id="b"><p class="bench__foot" id="f">tab restart</p></div>`);
+    await page.setViewportSize({ width: 1280, height: 900 });
+    expect(await computed(page, "#f", "display")).not.toBe("none");
+    expect(await computed(page, "#b", "row-gap")).toBe("16px");
+    await page.setViewportSize({ width: 1280, height: 896 });
+    expect(await computed(page, "#f", "display")).toBe("none");
+    expect(await computed(page, "#b", "row-gap")).toBe("8px");
+  });
+});
+
+test.describe("bench parts", () => {
+  test("key caps in the bench footer sit in the sentence like words", async ({ page }) => {
+    await mount(page, `<div class="bench"><p class="bench__foot" id="f"><kbd class="cap">tab</kbd> restart · <kbd class="cap">⌫</kbd> undo a key</p></div>`);
+    await page.setViewportSize({ width: 1280, height: 900 });
+    // The distance from a cap to the word after it is one space, not a layout gap.
+    const gap = await page.locator("#f").evaluate((p) => {
+      const cap = p.querySelector("kbd")!;
+      const range = document.createRange();
+      range.setStart(cap.nextSibling!, 1);
+      range.setEnd(cap.nextSibling!, 2);
+      return range.getBoundingClientRect().left - cap.getBoundingClientRect().right;
+    });
+    expect(gap).toBeGreaterThan(0);
+    expect(gap).toBeLessThan(6);
+    const tops = await page.locator("#f > kbd").evaluateAll((caps) => caps.map((c) => Math.round(c.getBoundingClientRect().top)));
+    expect(new Set(tops).size).toBe(1);
+  });
+
+  test("the text-size buttons centre their letter", async ({ page }) => {
+    await mount(page, `<div class="textsize"><button type="button" id="t">A<small>−</small></button></div>`);
+    const [button, letter] = await page.locator("#t").evaluate((b) => {
+      const range = document.createRange();
+      range.setStart(b.firstChild!, 0);
+      range.setEnd(b.firstChild!, 1);
+      const [r, l] = [b.getBoundingClientRect(), range.getBoundingClientRect()];
+      return [r.top + r.height / 2, l.top + l.height / 2];
+    });
+    expect(Math.abs(button - letter)).toBeLessThan(2);
+  });
+});
+
 test.describe("on-screen keyboard", () => {
   const finger1 = "#9372c8";
 
@@ -196,6 +265,45 @@ test.describe("on-screen keyboard", () => {
     await mount(page, keyboard({ next: "k" }));
     await expectColour(page, await computed(page, '[data-code="KeyK"]', "background-color"), await rootToken(page, "--color-accent"));
     await expectColour(page, await computed(page, '[data-code="KeyJ"]', "background-color"), LIGHT.raised);
+  });
+
+  for (const [form, big] of [
+    ["one layer", false],
+    ["chart", true],
+  ] as const) {
+  test(`${form}: keys are squares of the key unit, wide keys in key units and gaps, text at 0.4 of the unit`, async ({ page }) => {
+    await mount(page, keyboard({ big }));
+    await page.setViewportSize({ width: 1280, height: 820 });
+    const box = (code: string) =>
+      page.locator(`[data-code="${code}"]`).evaluate((el) => {
+        const r = el.getBoundingClientRect();
+        return { w: r.width, h: r.height, left: r.left, right: r.right };
+      });
+    const [q, w] = [await box("KeyQ"), await box("KeyW")];
+    const unit = q.w;
+    const gap = w.left - q.right;
+    expect(q.h).toBeCloseTo(unit, 1);
+    expect(gap).toBeCloseTo(Math.max(3, unit / 10), 1);
+    for (const [code, width] of [
+      ["Backspace", 1.5 * unit],
+      ["Tab", 1.5 * unit],
+      ["CapsLock", 1.85 * unit + gap / 2],
+      ["Enter", 1.85 * unit + gap / 2],
+      ["ShiftLeft", 2.3 * unit + gap],
+      ["Space", 5.6 * unit],
+      ["MetaLeft", unit],
+    ] as const) {
+      expect((await box(code)).w, code).toBeCloseTo(width, 0);
+    }
+    const size = await computed(page, '[data-code="KeyK"] .key__out', "font-size");
+    expect(parseFloat(size)).toBeCloseTo(0.4 * unit, 0);
+  });
+  }
+
+  test("the chart draws a larger key unit", async ({ page }) => {
+    await mount(page, keyboard({}) + keyboard({ big: true }));
+    const widths = await page.locator('[data-code="KeyQ"]').evaluateAll((keys) => keys.map((k) => k.getBoundingClientRect().width));
+    expect(widths[1]).toBeGreaterThan(widths[0]);
   });
 
   test("the keypad goes at 64rem, Latin hints and chart corners at 40rem", async ({ page }) => {
