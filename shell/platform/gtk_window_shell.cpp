@@ -318,6 +318,8 @@ std::string buildWindow(Shell& shell) {
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   // The page's Back/Forward belong to its own router; keep the shell from adding gestures.
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  // The window tests read the page's console (policy refusals among it) from standard output.
+  if (shell.options.automation) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
 
   GtkWidget* viewWidget = GTK_WIDGET(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", shell.context.get(), "user-content-manager", shell.content.get(),

@@ -159,14 +159,26 @@ export class Driver {
     readonly profile: Profile,
   ) {}
 
+  /** The driver's and the app's error output, the page's console among it ("… CONSOLE ERROR …"). */
+  console = "";
+
+  /** Page console lines written after `from` (a length of `console` taken earlier). */
+  consoleSince(from: number): string[] {
+    return this.console
+      .slice(from)
+      .split("\n")
+      .filter((l) => / CONSOLE [A-Z]+ /.test(l));
+  }
+
   static async start(profile: Profile = makeProfile()): Promise<Driver> {
     const port = await freePort();
     const child = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env, stdio: ["ignore", "ignore", "pipe"] });
-    let stderr = "";
-    child.stderr?.on("data", (d) => (stderr += String(d)));
     const driver = new Driver(child, `http://127.0.0.1:${port}`, profile);
+    // The app inherits the driver's error stream; the automation build writes the page's console there.
+    child.stderr?.on("data", (d) => (driver.console += String(d)));
+    const stderr = () => driver.console;
     for (let i = 0; i < 100; i++) {
-      if (child.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${stderr}`);
+      if (child.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${stderr()}`);
       try {
         const r = await send(`${driver.url}/status`, "GET");
         if (r.status === 200) return driver;
@@ -176,7 +188,7 @@ export class Driver {
       await sleep(50);
     }
     child.kill();
-    throw new Error(`WebKitWebDriver did not start: ${stderr}`);
+    throw new Error(`WebKitWebDriver did not start: ${stderr()}`);
   }
 
   async request<T = unknown>(method: string, route: string, body?: unknown): Promise<T> {

@@ -68,9 +68,12 @@ describe("home page on the app scheme", () => {
       return seen;
     });
     expect(violations).toEqual([]);
+    // The console of both loads (at start and now) holds no refusal of the policy either.
+    expect(driver.consoleSince(0).filter((l) => /Refused|Content Security Policy/i.test(l))).toEqual([]);
   });
 
   test("blocks an inline script that is not in the page's hash list", async () => {
+    const mark = driver.console.length;
     const outcome = await app.run(async () => {
       const seen: string[] = [];
       document.addEventListener("securitypolicyviolation", (e) => seen.push(e.violatedDirective));
@@ -82,6 +85,8 @@ describe("home page on the app scheme", () => {
     });
     expect(outcome.ran).toBe(false);
     expect(outcome.seen.some((d) => d.startsWith("script-src"))).toBe(true);
+    // …and the refusal reaches the console that the previous test found clean.
+    expect(driver.consoleSince(mark).some((l) => /Refused to execute a script/.test(l))).toBe(true);
   });
 
   test("freezes Object.prototype before the page's scripts, so no script can change it", async () => {
