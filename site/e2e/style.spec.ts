@@ -187,6 +187,18 @@ test.describe("motion and breakpoints", () => {
   });
 });
 
+test.describe("the no-keyboard notice", () => {
+  for (const touch of [false, true]) {
+    test.describe(touch ? "on a touch screen" : "with a mouse", () => {
+      test.use({ hasTouch: touch });
+      test(`is ${touch ? "shown" : "hidden"}`, async ({ page }) => {
+        await mount(page, `<p class="no-keyboard" id="nk">A physical keyboard is needed.</p>`);
+        expect(await computed(page, "#nk", "display")).toBe(touch ? "block" : "none");
+      });
+    });
+  }
+});
+
 test.describe("bench parts", () => {
   test("key caps in the bench footer sit in the sentence like words", async ({ page }) => {
     await mount(page, `<div class="bench"><p class="bench__foot" id="f"><kbd class="cap">tab</kbd> restart · <kbd class="cap">⌫</kbd> undo a key</p></div>`);
@@ -271,33 +283,33 @@ test.describe("on-screen keyboard", () => {
     ["one layer", false],
     ["chart", true],
   ] as const) {
-  test(`${form}: keys are squares of the key unit, wide keys in key units and gaps, text at 0.4 of the unit`, async ({ page }) => {
-    await mount(page, keyboard({ big }));
-    await page.setViewportSize({ width: 1280, height: 820 });
-    const box = (code: string) =>
-      page.locator(`[data-code="${code}"]`).evaluate((el) => {
-        const r = el.getBoundingClientRect();
-        return { w: r.width, h: r.height, left: r.left, right: r.right };
-      });
-    const [q, w] = [await box("KeyQ"), await box("KeyW")];
-    const unit = q.w;
-    const gap = w.left - q.right;
-    expect(q.h).toBeCloseTo(unit, 1);
-    expect(gap).toBeCloseTo(Math.max(3, unit / 10), 1);
-    for (const [code, width] of [
-      ["Backspace", 1.5 * unit],
-      ["Tab", 1.5 * unit],
-      ["CapsLock", 1.85 * unit + gap / 2],
-      ["Enter", 1.85 * unit + gap / 2],
-      ["ShiftLeft", 2.3 * unit + gap],
-      ["Space", 5.6 * unit],
-      ["MetaLeft", unit],
-    ] as const) {
-      expect((await box(code)).w, code).toBeCloseTo(width, 0);
-    }
-    const size = await computed(page, '[data-code="KeyK"] .key__out', "font-size");
-    expect(parseFloat(size)).toBeCloseTo(0.4 * unit, 0);
-  });
+    test(`${form}: square keys, wide keys in units and gaps, text at 0.4 of the unit`, async ({ page }) => {
+      await mount(page, keyboard({ big }));
+      await page.setViewportSize({ width: 1280, height: 820 });
+      const box = (code: string) =>
+        page.locator(`[data-code="${code}"]`).evaluate((el) => {
+          const r = el.getBoundingClientRect();
+          return { w: r.width, h: r.height, left: r.left, right: r.right };
+        });
+      const [q, w] = [await box("KeyQ"), await box("KeyW")];
+      const unit = q.w;
+      const gap = w.left - q.right;
+      expect(q.h).toBeCloseTo(unit, 1);
+      expect(gap).toBeCloseTo(Math.max(3, unit / 10), 1);
+      for (const [code, width] of [
+        ["Backspace", 1.5 * unit],
+        ["Tab", 1.5 * unit],
+        ["CapsLock", 1.85 * unit + gap / 2],
+        ["Enter", 1.85 * unit + gap / 2],
+        ["ShiftLeft", 2.3 * unit + gap],
+        ["Space", 5.6 * unit],
+        ["MetaLeft", unit],
+      ] as const) {
+        expect((await box(code)).w, code).toBeCloseTo(width, 0);
+      }
+      const size = await computed(page, '[data-code="KeyK"] .key__out', "font-size");
+      expect(parseFloat(size)).toBeCloseTo(0.4 * unit, 0);
+    });
   }
 
   test("the chart draws a larger key unit", async ({ page }) => {
