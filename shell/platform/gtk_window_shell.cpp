@@ -126,7 +126,8 @@ void onIpcMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpo
   if (!jsc_value_is_object(message)) return;  // not a bridge message: nothing to answer
 
   // The sender is the page the web view shows; the bootstrap runs on the app origin only.
-  const std::string origin = originOf(webkit_web_view_get_uri(shell->view) ? webkit_web_view_get_uri(shell->view) : "");
+  const char* page = webkit_web_view_get_uri(shell->view);
+  const std::string origin = originOf(page ? page : "");
   const std::string command = stringProperty(message, "cmd");
   const std::string key = stringProperty(message, "key");
   IpcMessage ipc{origin, shell->mainWindow ? std::string_view(shell->mainWindow->label) : "main", command, key};
@@ -318,7 +319,7 @@ std::string buildWindow(Shell& shell) {
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   // The page's Back/Forward belong to its own router; keep the shell from adding gestures.
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-  // The window tests read the page's console (policy refusals among it) from standard output.
+  // The window tests read the page's console (policy refusals among it) from the process's output.
   if (shell.options.automation) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
 
   GtkWidget* viewWidget = GTK_WIDGET(g_object_new(
