@@ -1,6 +1,6 @@
 "use client";
 
-import { memo, useLayoutEffect, useRef } from "react";
+import { memo, useEffect, useRef } from "react";
 import { TypedWord } from "./TypedWord";
 
 export interface SplitPanesProps {
@@ -36,16 +36,22 @@ export function SplitPanes(p: SplitPanesProps) {
   const passage = useRef<HTMLDivElement>(null);
   const answer = useRef<HTMLDivElement>(null);
 
-  useLayoutEffect(() => {
-    const box = passage.current;
-    const cur = box?.querySelector<HTMLElement>(".exam-word--cur");
-    if (box && cur) {
-      const t = cur.getBoundingClientRect().top - box.getBoundingClientRect().top + box.scrollTop;
-      const h = cur.getBoundingClientRect().height;
-      if (t < box.scrollTop || t > box.scrollTop + box.clientHeight - 2 * h) box.scrollTop = Math.max(0, t - h);
-    }
-    const a = answer.current;
-    if (a && a.scrollTop !== a.scrollHeight - a.clientHeight) a.scrollTop = a.scrollHeight;
+  // Scrolling reads layout; done in the next frame, before it is painted, the browser lays the
+  // page out once for it instead of once more inside the key press.
+  useEffect(() => {
+    const frame = requestAnimationFrame(() => {
+      const box = passage.current;
+      const cur = box?.querySelector<HTMLElement>(".exam-word--cur");
+      if (box && cur) {
+        const boxTop = box.getBoundingClientRect().top;
+        const rect = cur.getBoundingClientRect();
+        const t = rect.top - boxTop + box.scrollTop;
+        if (t < box.scrollTop || t > box.scrollTop + box.clientHeight - 2 * rect.height) box.scrollTop = Math.max(0, t - rect.height);
+      }
+      const a = answer.current;
+      if (a && a.scrollTop < a.scrollHeight - a.clientHeight) a.scrollTop = a.scrollHeight;
+    });
+    return () => cancelAnimationFrame(frame);
   });
 
   return (

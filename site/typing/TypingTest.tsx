@@ -124,12 +124,13 @@ export function TypingTest(props: TypingTestProps) {
   }, []);
 
   const clearTyping = useCallback(() => {
-    document.body.removeAttribute("data-typing");
+    if (document.body.hasAttribute("data-typing")) document.body.removeAttribute("data-typing");
   }, []);
 
   const markTyping = useCallback(() => {
     setCaretIdle(false);
-    if (!latest.current.compact) document.body.setAttribute("data-typing", "");
+    // Setting the attribute again would restyle the whole page on every key.
+    if (!latest.current.compact && !document.body.hasAttribute("data-typing")) document.body.setAttribute("data-typing", "");
     if (idleTimer.current !== null) clearTimeout(idleTimer.current);
     idleTimer.current = setTimeout(() => setCaretIdle(true), IDLE_MS);
   }, []);
@@ -490,6 +491,7 @@ export function TypingTest(props: TypingTestProps) {
             caretIdle={caretIdle}
             compact={compact}
             lang={layout.lang}
+            scale={scale.factor}
           />
         )}
         <div className="focus-veil" hidden={focused}>

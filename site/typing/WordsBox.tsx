@@ -1,6 +1,7 @@
 "use client";
 
-import { useLayoutEffect, useRef } from "react";
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
+import { clustersOf } from "./clusters";
 import { WordView } from "./WordView";
 
 export interface WordsBoxProps {
@@ -13,44 +14,111 @@ export interface WordsBoxProps {
   caretIdle: boolean;
   compact: boolean;
   lang: string;
+  /** Text-size factor; a change moves every word. */
+  scale: number;
 }
 
-function setStyle(el: HTMLElement, prop: "height" | "transform" | "left" | "top", value: string) {
+/** Where every word and the right edge of each of its clusters sit, relative to the word row. */
+interface Geometry {
+  key: string;
+  tops: number[];
+  lefts: number[];
+  /** Per word: right edge of each child span (clusters, then any extra text). */
+  edges: number[][];
+  height: number;
+  /** The row's untransformed position inside the box. */
+  rowX: number;
+  rowY: number;
+}
+
+function setStyle(el: HTMLElement, prop: "height" | "transform", value: string) {
   // Unchanged values are not written again, so a key press touches only what moved.
   if (el.style[prop] !== value) el.style[prop] = value;
 }
 
-/** The flow view's words: three lines, the current one second, and the caret after the last whole cluster typed. */
+/** Words typed past their end change width; any such change moves the words after them. */
+function widthKey(words: string[], typed: string[], idx: number, curOut: string): string {
+  let key = "";
+  for (let i = 0; i < idx; i++) if ((typed[i]?.length ?? 0) > words[i].length) key += `${i}:${typed[i].length},`;
+  if (curOut.length > (words[idx]?.length ?? 0)) key += `c${idx}:${curOut.length}`;
+  return key;
+}
+
+/**
+ * The flow view's words: three lines, the current one second, and the caret after the last whole
+ * cluster typed. Geometry is measured only when something can have moved the words (new words, a
+ * new text size, a resize, text typed past a word's end), so a key press inside a word reads no
+ * layout and the browser lays out once per frame.
+ */
 export function WordsBox(p: WordsBoxProps) {
   const view = useRef<HTMLDivElement>(null);
   const row = useRef<HTMLDivElement>(null);
   const caret = useRef<HTMLSpanElement>(null);
-  const cpLen = Array.from(p.curOut).length;
+  const geo = useRef<Geometry | null>(null);
+  const wordsId = useRef({ words: p.words, n: 0 });
+  const [resized, setResized] = useState(0);
+  if (wordsId.current.words !== p.words) wordsId.current = { words: p.words, n: wordsId.current.n + 1 };
+  const key = `${wordsId.current.n}|${p.scale}|${p.compact}|${resized}|${widthKey(p.words, p.typed, p.idx, p.curOut)}`;
+
+  useEffect(() => {
+    const r = row.current;
+    if (!r || typeof ResizeObserver === "undefined") return;
+    let first = true;
+    const ro = new ResizeObserver(() => {
+      // The first report is the initial size, already measured.
+      if (first) first = false;
+      else setResized((n) => n + 1);
+    });
+    ro.observe(r);
+    // Web fonts arriving late change word widths without always changing the row's size.
+    let live = true;
+    document.fonts?.ready.then(() => live && setResized((n) => n + 1));
+    return () => {
+      live = false;
+      ro.disconnect();
+    };
+  }, []);
 
   useLayoutEffect(() => {
     const box = view.current;
     const r = row.current;
     const c = caret.current;
     if (!box || !r || !c) return;
-    const word = r.children[p.idx] as HTMLElement | undefined;
-    if (!word) return;
-    const rowRect = r.getBoundingClientRect();
-    const wordRect = word.getBoundingClientRect();
-    const L = wordRect.height;
-    if (L <= 0) return;
+    let g = geo.current;
+    if (!g || g.key !== key) {
+      const boxRect = box.getBoundingClientRect();
+      const rowRect = r.getBoundingClientRect();
+      const applied = Number(/-?[\d.]+/.exec(r.style.transform)?.[0] ?? 0);
+      const tops: number[] = [];
+      const lefts: number[] = [];
+      const edges: number[][] = [];
+      let height = 0;
+      for (const el of Array.from(r.children) as HTMLElement[]) {
+        const rect = el.getBoundingClientRect();
+        tops.push(rect.top - rowRect.top);
+        lefts.push(rect.left - rowRect.left);
+        if (!height) height = rect.height;
+        edges.push(Array.from(el.children, (span) => span.getBoundingClientRect().right - rowRect.left));
+      }
+      g = { key, tops, lefts, edges, height, rowX: rowRect.left - boxRect.left, rowY: rowRect.top - boxRect.top - applied };
+      if (height > 0) geo.current = g;
+    }
+    const L = g.height;
+    if (L <= 0 || p.idx >= g.tops.length) return;
     setStyle(box, "height", `${L * (p.compact ? 2 : 3)}px`);
-    const top = wordRect.top - rowRect.top;
+    const top = g.tops[p.idx];
     const shift = Math.max(0, Math.round(top / L) - 1) * L;
     setStyle(r, "transform", shift ? `translateY(${-shift}px)` : "");
-    // Read again after the shift: the caret is placed in the box's own coordinates.
-    const boxRect = box.getBoundingClientRect();
-    const placed = word.getBoundingClientRect();
-    let right = placed.left;
-    for (const el of Array.from(word.children) as HTMLElement[]) {
-      if (Number(el.dataset.e) <= cpLen) right = el.getBoundingClientRect().right;
-    }
-    setStyle(c, "left", `${right - boxRect.left}px`);
-    setStyle(c, "top", `${placed.top - boxRect.top + L * 0.21}px`);
+    // The caret stands after the last whole cluster typed (an extra span counts as one).
+    const cps = Array.from(p.curOut).length;
+    const word = p.words[p.idx];
+    const ends = clustersOf(word).map((cl) => cl.e);
+    if (cps > (ends[ends.length - 1] ?? 0)) ends.push(cps);
+    let x = g.lefts[p.idx];
+    ends.forEach((e, k) => {
+      if (e <= cps && g.edges[p.idx][k] !== undefined) x = g.edges[p.idx][k];
+    });
+    setStyle(c, "transform", `translate(${g.rowX + x}px, ${g.rowY + top - shift + L * 0.21}px)`);
     setStyle(c, "height", `${L * 0.58}px`);
   });
 
