@@ -65,7 +65,7 @@ describe("saving a finished test", () => {
 
   it("absorbs a storage failure and keeps what was read", async () => {
     await db.results.add(record({ netWpm: 12 }) as ResultRecord);
-    const spy = vi.spyOn(db.keystats, "put").mockRejectedValue(new Error("disk full"));
+    const spy = vi.spyOn(db.keystats, "bulkPut").mockRejectedValue(new Error("disk full"));
     const update = vi.fn();
     const out = await saveTest(profile, layout, record({ source: "path" }), { e: [1, 0, 0, 0] }, update);
     spy.mockRestore();
