@@ -31,6 +31,47 @@ const LockedWord = memo(function LockedWord(p: { typed: string; target: string; 
   );
 });
 
+const BLOCK = 40;
+
+interface RangeProps {
+  words: string[];
+  typed: string[];
+  start: number;
+  end: number;
+  idx: number;
+  marks: boolean;
+}
+
+/** Blocks redraw only when the current word is inside them or their own typed words change. */
+function sameRange(a: RangeProps, b: RangeProps): boolean {
+  if (a.words !== b.words || a.start !== b.start || a.end !== b.end || a.marks !== b.marks) return false;
+  const holds = (q: RangeProps) => q.idx >= q.start && q.idx < q.end;
+  if (holds(a) || holds(b)) return false;
+  if (a.idx >= a.end !== b.idx >= b.end) return false;
+  if (a.typed !== b.typed) for (let i = a.start; i < a.end; i++) if (a.typed[i] !== b.typed[i]) return false;
+  return true;
+}
+
+const PassageBlock = memo(function PassageBlock(p: RangeProps) {
+  const out = [];
+  for (let i = p.start; i < p.end; i++) {
+    const w = p.words[i];
+    const state = i === p.idx ? "cur" : i < p.idx ? (p.marks && p.typed[i] !== w ? "missed" : "done") : "";
+    out.push(<ExamWord key={i} word={w} state={state} />);
+  }
+  return <>{out}</>;
+}, sameRange);
+
+const AnswerBlock = memo(function AnswerBlock(p: RangeProps) {
+  const out = [];
+  for (let i = p.start; i < Math.min(p.end, p.idx); i++) {
+    out.push(<LockedWord key={i} typed={p.typed[i] ?? ""} target={p.words[i] ?? ""} marks={p.marks} />);
+  }
+  return <>{out}</>;
+}, sameRange);
+
+const blocks = (n: number) => Array.from({ length: Math.ceil(n / BLOCK) }, (_, b) => [b * BLOCK, Math.min(n, (b + 1) * BLOCK)] as const);
+
 /** The split view: the passage above, what was typed below, with mistakes marked when they are shown. */
 export function SplitPanes(p: SplitPanesProps) {
   const passage = useRef<HTMLDivElement>(null);
@@ -66,12 +107,8 @@ export function SplitPanes(p: SplitPanesProps) {
           )}
         </div>
         <div className="exam-passage" ref={passage} lang={p.lang}>
-          {p.words.map((w, i) => (
-            <ExamWord
-              key={i}
-              word={w}
-              state={i === p.idx ? "cur" : i < p.idx ? (p.marksShown && p.typed[i] !== w ? "missed" : "done") : ""}
-            />
+          {blocks(p.words.length).map(([start, end]) => (
+            <PassageBlock key={start} words={p.words} typed={p.typed} start={start} end={end} idx={p.idx} marks={p.marksShown} />
           ))}
         </div>
       </div>
@@ -86,8 +123,8 @@ export function SplitPanes(p: SplitPanesProps) {
           )}
         </div>
         <div className="exam-input" ref={answer} lang={p.lang}>
-          {p.typed.slice(0, p.idx).map((t, i) => (
-            <LockedWord key={i} typed={t} target={p.words[i] ?? ""} marks={p.marksShown} />
+          {blocks(p.idx).map(([start]) => (
+            <AnswerBlock key={start} words={p.words} typed={p.typed} start={start} end={start + BLOCK} idx={p.idx} marks={p.marksShown} />
           ))}
           <span className={`t-cur${p.marksShown && p.off ? " t-cur--off" : ""}`}>
             <TypedWord typed={p.curOut} target={p.words[p.idx] ?? ""} finished={false} marks={p.marksShown} />

@@ -3,7 +3,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent as ReactKeyboardEvent, type ReactNode } from "react";
 import {
   FingerLegend,
-  Keyboard,
   KeyboardLegend,
   LAYOUTS,
   progress,
@@ -22,6 +21,7 @@ import { ResultReport } from "./ResultReport";
 import { saveTest } from "./save";
 import { SheetMeta } from "./SheetMeta";
 import { SplitPanes } from "./SplitPanes";
+import { TestKeyboard, type HeldKeys } from "./TestKeyboard";
 import { TextSize, useTextScale } from "./TextSize";
 import { isTimed, type TestConfig, type TestReport, type TestState } from "./types";
 import { byToken, loadWords, readKeyStats } from "./words";
@@ -48,7 +48,6 @@ const FLASH_MS = 220;
 const IDLE_MS = 600;
 const PAUSE_MS = 1200;
 const PAUSE_KNOWN_MS = 2500;
-const NO_KEYS: ReadonlySet<string> = new Set();
 
 /** A key the learner has mastered waits longer before its hint shows. */
 function wellKnown(stat: KeyStat | undefined): boolean {
@@ -101,11 +100,10 @@ export function TypingTest(props: TypingTestProps) {
   const flashTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const idleTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const held = useRef(new Set<string>());
+  const heldView = useRef<HeldKeys>(null);
 
   const [snap, setSnap] = useState<TestState | null>(null);
   const [report, setReport] = useState<TestReport | null>(null);
-  const [down, setDown] = useState<ReadonlySet<string>>(NO_KEYS);
-  const [layer, setLayer] = useState<KeyboardLayer>(0);
   const [wrong, setWrong] = useState<string | null>(null);
   const [focused, setFocused] = useState(false);
   const [caretIdle, setCaretIdle] = useState(true);
@@ -283,8 +281,7 @@ export function TypingTest(props: TypingTestProps) {
   const onKeyDown = (e: ReactKeyboardEvent<HTMLDivElement>) => {
     const ev = e.nativeEvent;
     held.current.add(ev.code);
-    setDown(new Set(held.current));
-    setLayer((((ev.shiftKey ? 1 : 0) + (ev.altKey ? 2 : 0)) as KeyboardLayer));
+    heldView.current?.set(new Set(held.current), ((ev.shiftKey ? 1 : 0) + (ev.altKey ? 2 : 0)) as KeyboardLayer);
     if (ev.key === "Tab") {
       e.preventDefault();
       void restart();
@@ -309,15 +306,14 @@ export function TypingTest(props: TypingTestProps) {
 
   const onKeyUp = (e: ReactKeyboardEvent<HTMLDivElement>) => {
     const ev = e.nativeEvent;
-    if (held.current.delete(ev.code)) setDown(new Set(held.current));
-    setLayer((((ev.shiftKey ? 1 : 0) + (ev.altKey ? 2 : 0)) as KeyboardLayer));
+    held.current.delete(ev.code);
+    heldView.current?.set(new Set(held.current), ((ev.shiftKey ? 1 : 0) + (ev.altKey ? 2 : 0)) as KeyboardLayer);
   };
 
   const onBlur = () => {
     setFocused(false);
     held.current.clear();
-    setDown(NO_KEYS);
-    setLayer(0);
+    heldView.current?.set(new Set(), 0);
     clearTyping();
   };
 
@@ -423,12 +419,11 @@ export function TypingTest(props: TypingTestProps) {
     : `Typing test. Type the ${hindi ? "Hindi" : "English"} text shown.`;
 
   const keyboard = (
-    <Keyboard
+    <TestKeyboard
+      ref={heldView}
       layout={layout}
       altLabel={altLabel}
-      layer={layer}
       next={shownNext}
-      down={down}
       wrong={exam ? null : wrong}
       fingers={fingers}
       heat={heat}

@@ -1,6 +1,6 @@
 "use client";
 
-import { useEffect, useLayoutEffect, useRef, useState } from "react";
+import { memo, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { clustersOf } from "./clusters";
 import { WordView } from "./WordView";
 
@@ -30,6 +30,47 @@ interface Geometry {
   rowX: number;
   rowY: number;
 }
+
+/** Words are drawn in blocks, so a key press compares one block's words instead of the whole sheet's. */
+const BLOCK = 40;
+
+interface BlockProps {
+  words: string[];
+  typed: string[];
+  start: number;
+  end: number;
+  idx: number;
+  curOut: string;
+  off: boolean;
+}
+
+const WordBlock = memo(
+  function WordBlock(p: BlockProps) {
+    const out = [];
+    for (let i = p.start; i < p.end; i++) {
+      const w = p.words[i];
+      out.push(
+        <WordView
+          key={i}
+          word={w}
+          typed={i < p.idx ? p.typed[i] : i === p.idx ? p.curOut : undefined}
+          current={i === p.idx}
+          wrong={i < p.idx && p.typed[i] !== w}
+          off={i === p.idx && p.off}
+        />,
+      );
+    }
+    return <>{out}</>;
+  },
+  (a, b) => {
+    if (a.words !== b.words || a.start !== b.start || a.end !== b.end) return false;
+    const holds = (q: BlockProps) => q.idx >= q.start && q.idx < q.end;
+    if (holds(a) || holds(b)) return false;
+    if (a.idx >= a.end !== b.idx >= b.end) return false;
+    if (a.typed !== b.typed) for (let i = a.start; i < a.end; i++) if (a.typed[i] !== b.typed[i]) return false;
+    return true;
+  },
+);
 
 function setStyle(el: HTMLElement, prop: "height" | "transform", value: string) {
   // Unchanged values are not written again, so a key press touches only what moved.
@@ -125,14 +166,16 @@ export function WordsBox(p: WordsBoxProps) {
   return (
     <div className="words-view" ref={view}>
       <div className="words" ref={row} lang={p.lang}>
-        {p.words.map((w, i) => (
-          <WordView
-            key={i}
-            word={w}
-            typed={i < p.idx ? p.typed[i] : i === p.idx ? p.curOut : undefined}
-            current={i === p.idx}
-            wrong={i < p.idx && p.typed[i] !== w}
-            off={i === p.idx && p.off}
+        {Array.from({ length: Math.ceil(p.words.length / BLOCK) }, (_, b) => (
+          <WordBlock
+            key={b}
+            words={p.words}
+            typed={p.typed}
+            start={b * BLOCK}
+            end={Math.min(p.words.length, (b + 1) * BLOCK)}
+            idx={p.idx}
+            curOut={p.curOut}
+            off={p.off}
           />
         ))}
       </div>
