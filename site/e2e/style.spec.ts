@@ -44,6 +44,12 @@ async function setTheme(page: Page, theme: "light" | "dark" | null) {
   }, theme);
 }
 
+/** Switches the emulated system scheme and waits until the page's media queries see it. */
+async function systemScheme(page: Page, scheme: "light" | "dark") {
+  await page.emulateMedia({ colorScheme: scheme });
+  await page.waitForFunction((s) => matchMedia(`(prefers-color-scheme: ${s})`).matches, scheme);
+}
+
 async function expectTheme(page: Page, set: typeof LIGHT) {
   await expectColour(page, await computed(page, "body", "background-color"), set.paper);
   await expectColour(page, await computed(page, "body", "color"), set.ink);
@@ -89,14 +95,14 @@ test.describe("colour sets", () => {
   });
 
   test("follows the system live unless data-theme says light", async ({ page }) => {
-    await page.emulateMedia({ colorScheme: "dark" });
+    await systemScheme(page, "dark");
     await expectTheme(page, DARK);
     await setTheme(page, "light");
     await expectTheme(page, LIGHT);
     await setTheme(page, "dark");
     await expectTheme(page, DARK);
     await setTheme(page, null);
-    await page.emulateMedia({ colorScheme: "light" });
+    await systemScheme(page, "light");
     await expectTheme(page, LIGHT);
   });
 
