@@ -127,9 +127,7 @@ export function WordsBox(p: WordsBoxProps) {
     if (!box || !r || !c) return;
     let g = geo.current;
     if (!g || g.key !== key) {
-      const boxRect = box.getBoundingClientRect();
       const rowRect = r.getBoundingClientRect();
-      const applied = Number(/-?[\d.]+/.exec(r.style.transform)?.[0] ?? 0);
       const tops: number[] = [];
       const lefts: number[] = [];
       const edges: number[][] = [];
@@ -141,7 +139,8 @@ export function WordsBox(p: WordsBoxProps) {
         if (!height) height = rect.height;
         edges.push(Array.from(el.children, (span) => span.getBoundingClientRect().right - rowRect.left));
       }
-      g = { key, tops, lefts, edges, height, rowX: rowRect.left - boxRect.left, rowY: rowRect.top - boxRect.top - applied };
+      // The row's own offsets ignore its transform, which may be half-way through its slide.
+      g = { key, tops, lefts, edges, height, rowX: r.offsetLeft, rowY: r.offsetTop };
       if (height > 0) geo.current = g;
     }
     const L = g.height;
