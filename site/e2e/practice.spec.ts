@@ -210,6 +210,32 @@ test.describe("a words test", () => {
   });
 });
 
+test.describe("hints on pause", () => {
+  test("hide while keys come fast, show after a pause, and at once off the path", async ({ page, pageErrors }) => {
+    await openPractice(page, "English");
+    await page.getByRole("tab", { name: "words", exact: true }).click();
+    await page.locator(".settings summary").click();
+    await pick(page, "Key hints", "on pause");
+    await page.locator(".settings summary").click();
+    const words = await sheetWords(page);
+    const main = page.locator(".hints__main");
+    const keys = keysForWord("english", words[0]);
+    await page.keyboard.press(keys[0]);
+    await page.clock.runFor(500);
+    await expect(main).toHaveAttribute("data-hidden", "");
+    await expect(page.locator(".hint-wait")).toHaveText("Hints show when you pause. Trust your fingers.");
+    await expect(page.locator(".kb .key--next")).toHaveCount(0);
+    await page.clock.runFor(800);
+    await expect(main).not.toHaveAttribute("data-hidden");
+    await expect(page.locator(".kb .key--next")).toHaveCount(1);
+    // A key the word does not want next takes it off its path.
+    await page.keyboard.press(["KeyQ", "KeyZ"].find((k) => k !== keys[1]) ?? "KeyQ");
+    await expect(main).not.toHaveAttribute("data-hidden");
+    await expect(page.locator(".kb .key--next")).toHaveAttribute("data-code", "Backspace");
+    expectNoErrors(pageErrors);
+  });
+});
+
 test.describe("a timed test", () => {
   test("ends at its limit, then the key strip and the daily meter redraw without a reload", async ({ page, pageErrors }) => {
     await openPractice(page, "English");
