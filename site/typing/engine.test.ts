@@ -102,6 +102,31 @@ describe("counting presses", () => {
   });
 });
 
+describe("where a press is booked", () => {
+  it.each<[string, string[], string, Record<string, [number, number, number, number]>]>([
+    ["a key past the end of a complete word is a miss of the pressed key", ["a", "b", "c"], "ab cd", { a: [1, 0, 0, 0], b: [1, 0, 100, 1], c: [0, 1, 0, 0] }],
+    ["a key the layout cannot type books nothing", ["a", "⌥b", "b"], "ab cd", { a: [1, 0, 0, 0], b: [1, 0, 100, 1] }],
+    ["Spaces book nothing, and time the next key", ["a", "b", "␣", "c"], "ab cd", { a: [1, 0, 0, 0], b: [1, 0, 100, 1], c: [1, 0, 100, 1] }],
+  ])("%s", (_name, keys, text, want) => {
+    const d = driver(text.split(" "));
+    d.type(keys);
+    expect(d.state.keys).toEqual(want);
+  });
+
+  it("times a key from a counted Backspace, not from a Backspace that was switched off", () => {
+    const on = driver(["ab", "cd"]);
+    on.type("a", 100);
+    on.back(false, 700);
+    on.type("a", 300);
+    expect(on.state.keys.a).toEqual([2, 0, 300, 1]);
+    const off = driver(["ab", "cd"], { ...WORDS, noBackspace: true });
+    off.type("a", 100);
+    off.back(false, 700);
+    off.type("b", 300);
+    expect(off.state.keys.b).toEqual([1, 0, 1000, 1]);
+  });
+});
+
 describe("Backspace", () => {
   it("does nothing before the first key and only flashes when switched off", () => {
     const d = driver(["the"], { ...WORDS, noBackspace: true });
@@ -150,6 +175,17 @@ describe("Backspace", () => {
     expect(d.state.typed).toEqual(["the"]);
   });
 
+  it.each<[string, TestConfig, string, { out: string; idx: number; keystrokes: number; flash?: string }]>([
+    ["Alt or Ctrl+Backspace still clears the word in an exam", EXAM, "the␣ca", { out: "", idx: 1, keystrokes: 7 }],
+    ["with Backspace off Alt+Backspace only flashes", { ...WORDS, noBackspace: true }, "cx", { out: "cx", idx: 0, keystrokes: 2, flash: "Backspace" }],
+    ["clearing at the start of a word never steps back into a wrong word", WORDS, "thx␣", { out: "", idx: 1, keystrokes: 5 }],
+  ])("%s", (_name, config, keys, want) => {
+    const d = driver(["the", "cat"], config);
+    d.type(keys);
+    const fx = d.back(true);
+    expect({ out: d.state.cur.out, idx: d.state.idx, keystrokes: d.state.keystrokes, flash: fx.flash }).toEqual(want);
+  });
+
   it("never leaves the current word in an exam, where Enter locks like Space", () => {
     const d = driver(["the", "cat"], EXAM);
     d.type("thx␣");
@@ -191,6 +227,14 @@ describe("ending", () => {
     expect(fx.end).toBe(true);
     expect(d.state.done).toBe(true);
     expect(d.state.typed).toEqual(["ab", "cd"]);
+  });
+
+  it("an exam runs on its clock whatever its mode: its last word neither ends it nor needs a Space", () => {
+    const d = driver(["ab"], { ...EXAM, mode: "words", limit: 60 });
+    expect(d.type("ab").end).toBeUndefined();
+    expect(d.type("␣").end).toBeUndefined();
+    expect(d.state.done).toBe(false);
+    expect(d.state.typed).toEqual(["ab"]);
   });
 
   it("a words test also ends when its last word is locked, right or wrong", () => {

@@ -40,6 +40,18 @@ describe("figures of a finished test", () => {
     expect(measure(finished({}), WORDS, 2000).accuracy).toBe(0);
   });
 
+  it.each<[string, Partial<TestState>, number, Partial<ReturnType<typeof measure>>]>([
+    // Each of these figures is exactly a half before rounding, which must go upwards.
+    ["3 right words in 1.6 s are 112.5 wpm", { typed: ["the", "cat", "sat"], idx: 3, keystrokes: 11, correct: 11 }, 1600, { netWpm: 113 }],
+    ["3 keystrokes in 1.6 s are 22.5 wpm raw", { keystrokes: 3, correct: 3 }, 1600, { grossWpm: 23 }],
+    ["7 keystrokes in 8.96 s are 2812.5 an hour", { keystrokes: 7, correct: 7 }, 8960, { kdph: 2813 }],
+    ["201 right of 400 keystrokes are 50.25 %", { keystrokes: 400, correct: 201 }, 60_000, { accuracy: 50.3 }],
+    ["203 right of 400 keystrokes are 50.75 %", { keystrokes: 400, correct: 203 }, 60_000, { accuracy: 50.8 }],
+    ["2.5 s are 3 s", { keystrokes: 1, correct: 1 }, 2500, { secs: 3 }],
+  ])("rounds halves upwards: %s", (_name, patch, ms, want) => {
+    expect(measure(finished(patch), WORDS, 1000 + ms)).toMatchObject(want);
+  });
+
   it("counts an unfinished last word as typed, but not a lone waiting ि", () => {
     const partial = measure(finished({ typed: ["the"], idx: 1, cur: { out: "ca", pendingI: false } }), WORDS, 5000);
     expect(partial.typed).toEqual(["the", "ca"]);

@@ -7,12 +7,17 @@ export function roundHalfUp(x: number): number {
   return Math.floor(x + 0.5);
 }
 
+/** The test's time in ms: elapsed time, capped at the limit in timed tests (the limit itself when that gives 0). */
+function testMillis(s: TestState, config: TestConfig, now: number): number {
+  const t = s.started ? now - s.t0 : 0;
+  if (!isTimed(config)) return t;
+  const capped = Math.min(t, config.limit * 1000);
+  return capped > 0 ? capped : config.limit * 1000;
+}
+
 /** The test's seconds: elapsed time, capped at the limit in timed tests (the limit itself when that gives 0). */
 export function testSeconds(s: TestState, config: TestConfig, now: number): number {
-  const t = s.started ? (now - s.t0) / 1000 : 0;
-  if (!isTimed(config)) return t;
-  const capped = Math.min(t, config.limit);
-  return capped > 0 ? capped : config.limit;
+  return testMillis(s, config, now) / 1000;
 }
 
 /** Locked words plus an unfinished last word (a lone waiting ि is not a word). */
@@ -114,20 +119,22 @@ export interface TestMetrics {
 
 /** Every figure of a finished test, from its final state and the clock reading at the end. */
 export function measure(s: TestState, config: TestConfig, now: number): TestMetrics {
-  const S = testSeconds(s, config, now);
+  const ms = testMillis(s, config, now);
   const typed = typedWords(s);
   let C = 0;
   typed.forEach((t, i) => {
     if (t === s.words[i]) C++;
   });
-  const M = Math.max(S, 1) / 60;
+  // Each figure is one division of whole numbers (times at least one second), so a result
+  // that is exactly a half stays a half and rounds upwards: 3 words in 1.6 s are 112.5 wpm, not 112.49….
+  const msAtLeast1s = Math.max(ms, 1000);
   return {
-    seconds: S,
-    secs: roundHalfUp(S),
-    netWpm: roundHalfUp(C / M),
-    grossWpm: roundHalfUp(s.keystrokes / 5 / M),
-    accuracy: s.keystrokes > 0 ? roundHalfUp((s.correct / s.keystrokes) * 1000) / 10 : 0,
-    kdph: roundHalfUp((s.keystrokes / Math.max(S, 1)) * 3600),
+    seconds: ms / 1000,
+    secs: roundHalfUp(ms / 1000),
+    netWpm: roundHalfUp((C * 60_000) / msAtLeast1s),
+    grossWpm: roundHalfUp((s.keystrokes * 12_000) / msAtLeast1s),
+    accuracy: s.keystrokes > 0 ? roundHalfUp((s.correct * 1000) / s.keystrokes) / 10 : 0,
+    kdph: roundHalfUp((s.keystrokes * 3_600_000) / msAtLeast1s),
     consistency: consistency(s.perSec),
     words: typed.length,
     correctWords: C,
