@@ -64,7 +64,7 @@ export function SheetMeta(p: SheetMetaProps) {
         <span>
           {p.keystrokes > 0 ? (
             <>
-              <b className="tnum">{Math.round((p.correct / p.keystrokes) * 100)}</b>% accuracy
+              <b className="tnum">{Math.round((p.correct * 100) / p.keystrokes)}</b>% accuracy
             </>
           ) : (
             <>
