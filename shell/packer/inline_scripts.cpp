@@ -19,6 +19,19 @@ std::size_t findIgnoreCase(std::string_view s, std::size_t from, std::string_vie
   return std::string_view::npos;
 }
 
+// Position just after the comment that opens at `lt` ("<!--"), as the HTML tokenizer ends it:
+// "<!-->" and "<!--->" are whole comments, and "--!>" closes one as "-->" does.
+std::size_t commentEnd(std::string_view html, std::size_t lt) {
+  std::size_t i = lt + 4;
+  if (html.compare(i, 1, ">") == 0) return i + 1;
+  if (html.compare(i, 2, "->") == 0) return i + 2;
+  for (; i < html.size(); ++i) {
+    if (html.compare(i, 3, "-->") == 0) return i + 3;
+    if (html.compare(i, 4, "--!>") == 0) return i + 4;
+  }
+  return html.size();
+}
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 // Reads the attributes of a start tag from just after its name to its ">".
@@ -58,8 +71,7 @@ std::vector<std::string_view> inlineScripts(std::string_view html) {
     const std::size_t lt = html.find('<', i);
     if (lt == std::string_view::npos) break;
     if (html.compare(lt, 4, "<!--") == 0) {
-      const std::size_t end = html.find("-->", lt + 4);
-      i = end == std::string_view::npos ? html.size() : end + 3;
+      i = commentEnd(html, lt);
       continue;
     }
     if (startsWithIgnoreCase(html, lt + 1, "script") && lt + 7 < html.size() &&

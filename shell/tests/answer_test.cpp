@@ -82,7 +82,9 @@ TEST_F(AnswerTest, RouteFormsFindThePageFile) {
   for (const auto& [key, bytes] : exportedFiles()) {
     if (!key.ends_with(".html") || key == "/index.html") continue;
     const std::string route = key.substr(0, key.size() - 5);
-    for (const std::string& form : {route, route + "/", route + ".html", route + "?x=1#y", route + "/?_rsc=1"})
+    std::string escaped = route;  // "/exams%2Frssb-ldc-typing-test": decoded before the lookup
+    for (std::size_t at; (at = escaped.find('/', 1)) != std::string::npos;) escaped.replace(at, 1, "%2F");
+    for (const std::string& form : {route, route + "/", route + ".html", route + "?x=1#y", route + "/?_rsc=1", escaped})
       EXPECT_EQ(get(form).assetKey, key) << form;
   }
   for (const std::string& home : {"", "/", "?x=1", "#y", "/index.html", "/index"}) {

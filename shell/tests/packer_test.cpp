@@ -31,6 +31,10 @@ TEST(InlineScripts, OnlyElementsWithoutASourceInDocumentOrder) {
       {"<script data-src=\"x\">d()</script>", {"d()"}},                 // not a src attribute
       {"<script async src=/a.js></script><script id=\"_R_\">r()</script>", {"r()"}},
       {"<!-- <script>hidden()</script> --><script>shown()</script>", {"shown()"}},
+      {"<!--><script>a()</script><!-- b -->", {"a()"}},                 // "<!-->" is a whole comment
+      {"<!---><script>a()</script><!-- b -->", {"a()"}},                // so is "<!--->"
+      {"<!----><script>a()</script>", {"a()"}},
+      {"<!-- x --!><script>a()</script>", {"a()"}},                     // "--!>" ends a comment too
       {"<scripts>no</scripts><noscript>x</noscript>", {}},
       {"<script></script>", {""}},                                     // an empty script still has a hash
       {"<script>\n  keep  whitespace\n</script>", {"\n  keep  whitespace\n"}},
