@@ -83,6 +83,32 @@ test.describe("choosing an exam", () => {
   });
 });
 
+test("the chooser's column and card are spaced apart; the running bar keeps its button and exam name on one row", async ({
+  page,
+  pageErrors,
+}) => {
+  const style = (selector: string, prop: string) =>
+    page.locator(selector).first().evaluate((el, p) => getComputedStyle(el).getPropertyValue(p), prop);
+  await page.goto("/exam");
+  // Polled: the pre-rendered chooser is swapped for the live one as the page hydrates.
+  await expect.poll(() => style(".exam-chooser", "row-gap")).toBe("24px");
+  await expect.poll(() => style(".exam-chooser > .card", "padding")).toBe("40px");
+
+  await page.getByRole("button", { name: /^Start the \d+-minute test$/ }).click();
+  const back = page.getByRole("button", { name: "← Change exam" });
+  const name = page.locator(".bench__bar .muted").first();
+  await expect(name).toHaveText(EXAMS[0].name);
+  const [b, n] = [(await back.boundingBox())!, (await name.boundingBox())!];
+  expect(Math.abs(b.y + b.height / 2 - (n.y + n.height / 2)), "button and name share a row").toBeLessThan(2);
+  expect(n.x).toBeGreaterThan(b.x + b.width);
+
+  // The group adds no box, but focus mode still takes its contents away.
+  await page.evaluate(() => document.body.setAttribute("data-focus", ""));
+  await expect(back).toBeHidden();
+  await expect(name).toBeHidden();
+  expectNoErrors(pageErrors);
+});
+
 test("Enter locks a word in an exam, like Space", async ({ page, pageErrors }) => {
   const exam = examBySlug("rssb-ldc-english-typing-test")!;
   const words = await startExam(page, exam);

@@ -1,8 +1,9 @@
 // The stylesheet as a real browser applies it: the colour sets under the system
 // preference and "data-theme", the page-wide "data-typing", "data-focus" and
 // "data-lang" rules, and the on-screen keyboard's stacking of finger tint, key
-// states, heat and the wrong-key flash. Keyboards are the real component's
-// markup, rendered here and put into an exported page.
+// states, heat and the wrong-key flash, the spacing of benches inside benches and
+// the report's tile rows. Keyboards and reports are the real components' markup,
+// rendered here and put into an exported page.
 import { createElement } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
 import type { Page } from "@playwright/test";
@@ -350,4 +351,114 @@ test.describe("on-screen keyboard", () => {
     await expectColour(page, await colour("key__l2"), DARK.chart2);
     await expectColour(page, await colour("key__l3"), await rootToken(page, "--color-neutral"));
   });
+});
+
+test.describe("benches inside benches", () => {
+  /**
+   * The benches around the typing sheet, outermost first: whether there are several, whether the
+   * outer one pads, the paddings of the inner ones that are not zero, the outer one's gap and
+   * whether the typing bench sits exactly one gap below the block above it.
+   */
+  const benches = (page: Page) =>
+    page.evaluate(() => {
+      const sheet = document.querySelector(".sheet");
+      const chain: HTMLElement[] = [];
+      for (let el = sheet?.parentElement; el; el = el.parentElement) if (el.classList.contains("bench")) chain.unshift(el);
+      if (chain.length < 2) return { nested: false };
+      const [outer, typing] = [chain[0], chain[chain.length - 1]];
+      let child: Element = typing;
+      while (child.parentElement !== outer) child = child.parentElement!;
+      const above = child.previousElementSibling;
+      const gap = parseFloat(getComputedStyle(outer).rowGap);
+      const space = above ? typing.getBoundingClientRect().top - above.getBoundingClientRect().bottom : NaN;
+      return {
+        nested: true,
+        outerPads: parseFloat(getComputedStyle(outer).paddingTop) > 0,
+        innerPadding: chain
+          .slice(1)
+          .map((el) => `${el.className}: ${getComputedStyle(el).paddingTop} ${getComputedStyle(el).paddingBottom}`)
+          .filter((line) => !line.endsWith(": 0px 0px")),
+        gap,
+        oneGapBelow: Math.abs(space - gap) < 1,
+      };
+    });
+
+  const pages: [string, (page: Page) => Promise<void>][] = [
+    ["practice", async (page) => { await page.goto("/practice"); }],
+    [
+      "exam",
+      async (page) => {
+        await page.goto("/exam");
+        await page.getByRole("button", { name: /^Start the \d+-minute test$/ }).click();
+      },
+    ],
+  ];
+  for (const [name, open] of pages) {
+    for (const height of [900, 700]) {
+      test(`${name} page, ${height}px high: only the outer bench pads; the typing bench sits one gap below`, async ({ page, pageErrors }) => {
+        await page.setViewportSize({ width: 1280, height });
+        await open(page);
+        await expect(page.locator(".sheet").first()).toBeVisible();
+        // Polled: the page may still swap its first markup out while it settles.
+        await expect
+          .poll(() => benches(page))
+          .toEqual({ nested: true, outerPads: true, innerPadding: [], gap: height > 896 ? 16 : 8, oneGapBelow: true });
+        expectNoErrors(pageErrors);
+      });
+    }
+  }
+});
+
+test.describe("report tiles", () => {
+  // The report's statistics row as the report draws it, with a long exam's figures: the widest a tile has to hold.
+  const tiles: [string, string, string][] = [
+    ["test", "exam · RSSB Hindi · 15 min", "Remington"],
+    ["raw speed", "41", "keystrokes ÷ 5 / min"],
+    ["words", "300/312", "correct / typed"],
+    ["characters", "1800/40/2/15", "right · wrong · extra · missed"],
+    ["consistency", "100%", "evenness of pace"],
+    ["KDPH", "12,34,567", "keys per hour"],
+    ["time", "900s", "1857 keystrokes"],
+  ];
+  const markup = `<section class="report card"><div class="report__stats">${tiles
+    .map(([label, value, small], i) => `<div class="stat${i === 0 ? " stat--test" : ""}"><span>${label}</span><b class="tnum">${value}</b><small>${small}</small></div>`)
+    .join("")}</div></section>`;
+
+  for (const width of [1920, 1280, 1024, 900, 700, 480, 360]) {
+    test(`at ${width}px every row of tiles is full and no figure wraps or spills`, async ({ page }) => {
+      await page.setViewportSize({ width, height: 900 });
+      await mount(page, `<div class="wrap">${markup}</div>`);
+      const { grid, tiles } = await page.locator("#fixture .report__stats").evaluate((stats) => {
+        const box = stats.getBoundingClientRect();
+        return {
+          grid: { left: box.left, right: box.right },
+          tiles: [...stats.children].map((tile) => {
+            const r = tile.getBoundingClientRect();
+            const figure = tile.querySelector("b")!;
+            return {
+              label: tile.firstElementChild!.textContent!,
+              test: tile.classList.contains("stat--test"),
+              top: Math.round(r.top),
+              left: r.left,
+              right: r.right,
+              lines: figure.getBoundingClientRect().height / parseFloat(getComputedStyle(figure).lineHeight),
+              spills: figure.scrollWidth > figure.clientWidth || figure.getBoundingClientRect().right > r.right,
+            };
+          }),
+        };
+      });
+      expect(tiles).toHaveLength(7);
+      const rows = new Map<number, typeof tiles>();
+      for (const tile of tiles) rows.set(tile.top, [...(rows.get(tile.top) ?? []), tile]);
+      for (const row of rows.values()) {
+        const labels = row.map((t) => t.label).join(", ");
+        expect(Math.abs(row[0].left - grid.left), `row ${labels} starts at the left edge`).toBeLessThan(1);
+        expect(Math.abs(row[row.length - 1].right - grid.right), `row ${labels} reaches the right edge`).toBeLessThan(1);
+      }
+      for (const tile of tiles.filter((t) => !t.test)) {
+        expect(tile.lines, `${tile.label} on one line`).toBeLessThan(1.5);
+        expect(tile.spills, `${tile.label} inside its tile`).toBe(false);
+      }
+    });
+  }
 });
