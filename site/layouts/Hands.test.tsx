@@ -79,3 +79,23 @@ describe("Hands", () => {
     expect(h.byIndex.get(4)!.getAttribute("transform")).toBe("rotate(38 94 60)");
   });
 });
+
+describe("Hands redrawn", () => {
+  it.each([
+    ["f", "j", [6], []],
+    ["F", "a", [0], []],
+    ["⌥k", " ", [4, 5], []],
+    ["J", null, [], []],
+  ] as const)("from %j to %j lights only the new fingers", (before, after, lit, held) => {
+    const { rerender, container } = render(<Hands next={before} />);
+    rerender(<Hands next={after} />);
+    const fingers = (cls: string) => {
+      const [left, right] = [...container.querySelectorAll("svg > g")];
+      const out: number[] = [];
+      left.querySelectorAll(".hand__f").forEach((el, d) => el.classList.contains(cls) && out.push(d));
+      right.querySelectorAll(".hand__f").forEach((el, d) => el.classList.contains(cls) && out.push(9 - d));
+      return out.sort((a, b) => a - b);
+    };
+    expect([fingers("hand__f--now"), fingers("hand__f--hold")]).toEqual([lit, held]);
+  });
+});

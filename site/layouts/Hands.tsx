@@ -26,20 +26,22 @@ function caption(next: HandsProps["next"], mac: boolean): string {
   return next === null ? "" : fingerSentence(next, mac);
 }
 
-/** One hand, drawn as the left one; `fingerOf` turns a drawn finger (0 little … 4 thumb) into a finger index. */
-function Hand({ fingerOf, lit, hold, transform }: {
-  fingerOf: (drawn: number) => Finger;
-  lit: ReadonlySet<Finger>;
-  hold: ReadonlySet<Finger>;
-  transform?: string;
-}) {
+/** Fingers as bits (finger index f is bit f), so a hand compares its lit and held fingers as numbers. */
+const bitsOf = (fingers: Iterable<Finger>): number => {
+  let bits = 0;
+  for (const f of fingers) bits |= 1 << f;
+  return bits;
+};
+
+/** One hand, drawn as the left one; the right hand is its mirror image, with fingers 9 − drawn. */
+const Hand = memo(function Hand({ right, lit, hold }: { right: boolean; lit: number; hold: number }) {
   const cls = (drawn: number) => {
-    const f = fingerOf(drawn);
-    const state = lit.has(f) ? " hand__f--now" : hold.has(f) ? " hand__f--hold" : "";
+    const f = right ? 9 - drawn : drawn;
+    const state = lit & (1 << f) ? " hand__f--now" : hold & (1 << f) ? " hand__f--hold" : "";
     return `hand__f hand__f--${drawn}${state}`;
   };
   return (
-    <g transform={transform}>
+    <g transform={right ? "translate(232 0) scale(-1 1)" : undefined}>
       <rect className="hand__palm" x={6} y={54} width={86} height={34} rx={14} />
       {FINGERS.map(([x, h], drawn) => (
         <rect key={drawn} className={cls(drawn)} x={x} y={58 - h} width={17} height={h + 6} rx={8.5} />
@@ -47,17 +49,18 @@ function Hand({ fingerOf, lit, hold, transform }: {
       <rect className={cls(4)} x={86} y={44} width={16} height={32} rx={8} transform="rotate(38 94 60)" />
     </g>
   );
-}
+});
 
 function HandsView({ next, mac = false }: HandsProps) {
   const { main, hold } = fingersFor(next, mac);
-  const lit = new Set<Finger>(next === " " ? [4, 5] : main === null ? [] : [main]);
+  const lit = bitsOf(next === " " ? [4, 5] : main === null ? [] : [main]);
+  const held = bitsOf(hold);
   const text = caption(next, mac);
   return (
     <figure className="hands" aria-live="polite">
       <svg viewBox="0 0 232 96" role="img" aria-label={text || RESTING_LABEL}>
-        <Hand fingerOf={(d) => d as Finger} lit={lit} hold={new Set(hold)} />
-        <Hand fingerOf={(d) => (9 - d) as Finger} lit={lit} hold={new Set(hold)} transform="translate(232 0) scale(-1 1)" />
+        <Hand right={false} lit={lit & 0x1f} hold={held & 0x1f} />
+        <Hand right lit={lit & 0x3e0} hold={held & 0x3e0} />
       </svg>
       <figcaption>{text || RESTING_CAPTION}</figcaption>
     </figure>

@@ -2,6 +2,7 @@
 import { cleanup, render } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { Keyboard, type KeyboardProps } from "./Keyboard";
+import { withDottedCircle } from "./dottedCircle";
 import { LAYOUTS } from "./layouts";
 import type { LayoutId } from "./types";
 
@@ -201,5 +202,35 @@ describe("heat", () => {
 
   it.each([0, 1, 2, 3, 4] as const)("step %d names its heat colour", (step) => {
     expect(draw({ heat: { a: { step, label: "x" } } }).key("KeyA").style.background).toBe(`var(--heat-${step})`);
+  });
+});
+
+describe("redrawn with new marks", () => {
+  // Keys are drawn as separate memoised caps; a stale cap would keep the previous key's marks.
+  it.each([
+    [{ next: "q" }, { next: "⌥W" }, "KeyW", "key key--next", ["AltRight", "ShiftLeft", "ShiftRight"]],
+    [{ next: "Q", down: new Set(["KeyQ"]) }, { next: "a" }, "KeyA", "key key--next", []],
+    [{ next: "a", wrong: "KeyS" }, { next: "Backspace" }, "Backspace", "key key--mod key--w15 key--next", []],
+  ] as const)("from %j to %j", (before, after, nextCode, nextClass, held) => {
+    const { rerender, container } = render(<Keyboard layout={LAYOUTS.remington} altLabel="AltGr" {...before} />);
+    rerender(<Keyboard layout={LAYOUTS.remington} altLabel="AltGr" {...after} />);
+    const marked = [...container.querySelectorAll("[data-code]")].filter((k) => k.className.includes("--"));
+    const states = marked.filter((k) => /key--(next|hold|down|wrong)/.test(k.className));
+    expect(container.querySelector(`[data-code="${nextCode}"]`)!.className).toBe(nextClass);
+    expect(states.filter((k) => k.classList.contains("key--hold")).map((k) => k.getAttribute("data-code")).sort()).toEqual(held);
+    expect(states.filter((k) => !k.classList.contains("key--hold")).map((k) => k.getAttribute("data-code"))).toEqual([nextCode]);
+  });
+
+  it("shows the layer and the heat of the newest props", () => {
+    const { rerender, container } = render(<Keyboard layout={LAYOUTS.english} altLabel="AltGr" layer={0} />);
+    const out = () => container.querySelector('[data-code="KeyK"] .key__out')!.textContent;
+    expect(out()).toBe("k");
+    rerender(<Keyboard layout={LAYOUTS.english} altLabel="AltGr" layer={1} heat={{ k: { step: 3, label: "k: slow" } }} />);
+    expect(out()).toBe("K");
+    const k = container.querySelector<HTMLElement>('[data-code="KeyK"]')!;
+    expect([k.style.background, k.title]).toEqual(["var(--heat-3)", "k: slow"]);
+    rerender(<Keyboard layout={LAYOUTS.remington} altLabel="AltGr" layer={0} />);
+    expect(out()).toBe(withDottedCircle(LAYOUTS.remington.map.k));
+    expect([k.style.background, k.title]).toEqual(["", ""]);
   });
 });

@@ -102,55 +102,117 @@ function marksFor(next: Token | "Backspace" | null | undefined, mac: boolean): {
   return { next: chord.code, hold };
 }
 
-function keyClass(code: string, extra: readonly (string | undefined | false)[], m: Marks): string {
-  const cls = ["key", ...extra.filter(Boolean)];
-  if (m.next === code) cls.push("key--next");
-  if (m.hold.has(code)) cls.push("key--hold");
-  if (m.down?.has(code)) cls.push("key--down");
-  if (m.wrong === code) cls.push("key--wrong");
-  return cls.join(" ");
+/** A key's state as primitives, so a key redraws only when its own state changes. */
+interface KeyState {
+  isNext: boolean;
+  isHold: boolean;
+  isDown: boolean;
+  isWrong: boolean;
+}
+
+function stateOf(code: string, m: Marks): KeyState {
+  return {
+    isNext: m.next === code,
+    isHold: m.hold.has(code),
+    isDown: !!m.down?.has(code),
+    isWrong: m.wrong === code,
+  };
+}
+
+function keyClass(base: string, s: KeyState): string {
+  let cls = base;
+  if (s.isNext) cls += " key--next";
+  if (s.isHold) cls += " key--hold";
+  if (s.isDown) cls += " key--down";
+  if (s.isWrong) cls += " key--wrong";
+  return cls;
 }
 
 const text = (layout: Layout, token: string): string | undefined =>
   Object.hasOwn(layout.map, token) ? layout.map[token] : undefined;
 
-function ModifierKey({ k, m }: { k: ModKey; m: Marks }) {
-  const [code, label, extra] = k;
+/** What one typing key shows on each layer, worked out once per layout. */
+interface KeyLabels {
+  /** Alone, Shift, Alt, Alt+Shift. */
+  layers: readonly [string | undefined, string | undefined, string | undefined, string | undefined];
+  /** The layers' texts with a dotted circle under combining marks. */
+  drawn: readonly [string | undefined, string | undefined, string | undefined, string | undefined];
+}
+
+const LABELS = new WeakMap<Layout, ReadonlyMap<string, KeyLabels>>();
+
+function labelsOf(layout: Layout): ReadonlyMap<string, KeyLabels> {
+  let table = LABELS.get(layout);
+  if (table) return table;
+  const made = new Map<string, KeyLabels>();
+  for (const row of KEY_ROWS) {
+    for (const [code, b, B] of row) {
+      const layers = [text(layout, b), text(layout, B), text(layout, ALT_MARK + b), text(layout, ALT_MARK + B)] as const;
+      const draw = (t: string | undefined) => (t === undefined ? undefined : withDottedCircle(t));
+      made.set(code, { layers, drawn: [draw(layers[0]), draw(layers[1]), draw(layers[2]), draw(layers[3])] });
+    }
+  }
+  table = made;
+  LABELS.set(layout, table);
+  return table;
+}
+
+interface ModifierKeyProps extends KeyState {
+  code: string;
+  label: string;
+  extra?: string;
+}
+
+const ModifierKey = memo(function ModifierKey({ code, label, extra, ...s }: ModifierKeyProps) {
   return (
-    <div className={keyClass(code, ["key--mod", extra], m)} data-code={code} data-f={FINGER_OF[code]}>
+    <div className={keyClass(extra ? `key key--mod ${extra}` : "key key--mod", s)} data-code={code} data-f={FINGER_OF[code]}>
       <span className="key__out">{label}</span>
     </div>
   );
+});
+
+interface TypingKeyProps extends KeyState {
+  code: string;
+  /** The key's unshifted character. */
+  base: string;
+  labels: KeyLabels;
+  big: boolean;
+  layer: KeyboardLayer;
+  heatStep?: number;
+  heatLabel?: string;
 }
 
-function TypingKey(props: { k: KeyDef; layout: Layout; big: boolean; layer: KeyboardLayer; heat?: KeyHeat; m: Marks }) {
-  const { k, layout, big, layer, heat, m } = props;
-  const [code, b, B] = k;
-  const layers = [text(layout, b), text(layout, B), text(layout, ALT_MARK + b), text(layout, ALT_MARK + B)];
-  const shown = layers[big ? 0 : layer];
+const TypingKey = memo(function TypingKey(props: TypingKeyProps) {
+  const { code, base: b, labels, big, layer, heatStep, heatLabel, ...s } = props;
+  const at = big ? 0 : layer;
+  const shown = labels.layers[at];
   const lat = shown !== b && shown?.toLowerCase() !== b;
-  const hot = heat && Object.hasOwn(heat, b) ? heat[b] : undefined;
-  const style: CSSProperties | undefined = hot ? { background: `var(--heat-${hot.step})` } : undefined;
-  const corner = (t: string | undefined) => (t === undefined ? "" : withDottedCircle(t));
+  const style: CSSProperties | undefined = heatStep === undefined ? undefined : { background: `var(--heat-${heatStep})` };
+  const corner = (i: 1 | 2 | 3) => labels.drawn[i] ?? "";
   return (
     <div
-      className={keyClass(code, [shown === undefined && "key--empty"], m)}
+      className={keyClass(shown === undefined ? "key key--empty" : "key", s)}
       data-code={code}
       data-f={FINGER_OF[code]}
       style={style}
-      title={hot?.label}
+      title={heatLabel}
     >
-      <span className="key__out">{shown === undefined ? null : withDottedCircle(shown)}</span>
+      <span className="key__out">{shown === undefined ? null : labels.drawn[at]}</span>
       {lat && <span className="key__lat">{b}</span>}
       {big && (
         <>
-          <span className="key__l1">{corner(layers[1])}</span>
-          <span className="key__l2">{corner(layers[2])}</span>
-          <span className="key__l3">{corner(layers[3])}</span>
+          <span className="key__l1">{corner(1)}</span>
+          <span className="key__l2">{corner(2)}</span>
+          <span className="key__l3">{corner(3)}</span>
         </>
       )}
     </div>
   );
+});
+
+function modKey(k: ModKey, m: Marks) {
+  const [code, label, extra] = k;
+  return <ModifierKey key={code} code={code} label={label} extra={extra} {...stateOf(code, m)} />;
 }
 
 function KeyboardView({
@@ -166,6 +228,7 @@ function KeyboardView({
 }: KeyboardProps) {
   const mac = altLabel === "⌥";
   const m: Marks = { ...marksFor(next, mac), down, wrong };
+  const labels = labelsOf(layout);
   const cls = ["kb", big && "kb--big", fingers && "kb--fingers"].filter(Boolean).join(" ");
   return (
     <div className={cls} aria-hidden={big ? undefined : true}>
@@ -174,27 +237,30 @@ function KeyboardView({
           const [left, right] = ROW_ENDS[i];
           return (
             <div className="kb__row" key={i}>
-              {left && <ModifierKey k={left} m={m} />}
-              {row.map((k) => (
-                <TypingKey key={k[0]} k={k} layout={layout} big={big} layer={layer} heat={heat} m={m} />
-              ))}
-              {right && <ModifierKey k={right} m={m} />}
+              {left && modKey(left, m)}
+              {row.map(([code, b]) => {
+                const hot = heat && Object.hasOwn(heat, b) ? heat[b] : undefined;
+                return (
+                  <TypingKey
+                    key={code}
+                    code={code}
+                    base={b}
+                    labels={labels.get(code)!}
+                    big={big}
+                    layer={layer}
+                    heatStep={hot?.step}
+                    heatLabel={hot?.label}
+                    {...stateOf(code, m)}
+                  />
+                );
+              })}
+              {right && modKey(right, m)}
             </div>
           );
         })}
-        <div className="kb__row">
-          {(mac ? MAC_BOTTOM : PC_BOTTOM).map((k) => (
-            <ModifierKey key={k[0]} k={k} m={m} />
-          ))}
-        </div>
+        <div className="kb__row">{(mac ? MAC_BOTTOM : PC_BOTTOM).map((k) => modKey(k, m))}</div>
       </div>
-      {layout.numpad && !mac && (
-        <div className="numpad">
-          {NUMPAD.map((k) => (
-            <ModifierKey key={k[0]} k={k} m={m} />
-          ))}
-        </div>
-      )}
+      {layout.numpad && !mac && <div className="numpad">{NUMPAD.map((k) => modKey(k, m))}</div>}
     </div>
   );
 }

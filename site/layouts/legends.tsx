@@ -1,8 +1,10 @@
 // Legends drawn under the on-screen keyboard.
+import { memo } from "react";
+
 const SHIFT = "⇧";
 
 /** What the keyboard's colours (or, for the chart, its corners) mean. */
-export function KeyboardLegend({ altLabel, big = false }: { altLabel: string; big?: boolean }) {
+export const KeyboardLegend = memo(function KeyboardLegend({ altLabel, big = false }: { altLabel: string; big?: boolean }) {
   if (big) {
     return (
       <div className="kb-legend">
@@ -30,12 +32,12 @@ export function KeyboardLegend({ altLabel, big = false }: { altLabel: string; bi
       </span>
     </div>
   );
-}
+});
 
 const FINGER_GROUPS = ["little", "ring", "middle", "index", "thumbs"] as const;
 
 /** Which colour belongs to which finger, and where the fingers rest. */
-export function FingerLegend() {
+export const FingerLegend = memo(function FingerLegend() {
   return (
     <div className="kb-legend kb-legend--fingers">
       {FINGER_GROUPS.map((name, i) => (
@@ -50,4 +52,4 @@ export function FingerLegend() {
       </span>
     </div>
   );
-}
+});

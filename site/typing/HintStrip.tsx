@@ -20,6 +20,18 @@ export interface HintStripProps {
   shownNext: string | null;
 }
 
+/** One key of the word: what it types and its chord; redrawn only when its own state changes. */
+const HintStep = memo(function HintStep(p: { layout: Layout; token: string | null; altLabel: string; className: string }) {
+  return (
+    <li className={p.className}>
+      <span className="hint-step__out" lang={p.layout.lang}>
+        {p.token === null ? "?" : stepOutput(p.layout.map[p.token] ?? "")}
+      </span>
+      <kbd className="cap">{chordLabel(p.token, p.altLabel)}</kbd>
+    </li>
+  );
+});
+
 /** The keys of the current word, the next one lit, and a sentence about it. */
 export const HintStrip = memo(function HintStrip(p: HintStripProps) {
   const off = p.next === -1;
@@ -59,12 +71,7 @@ export const HintStrip = memo(function HintStrip(p: HintStripProps) {
         {!p.visible && <p className="hint-wait">Hints show when you pause. Trust your fingers.</p>}
         <ol className="hint-steps">
           {p.seq.map((token, i) => (
-            <li key={i} className={stepClass(i)}>
-              <span className="hint-step__out" lang={p.layout.lang}>
-                {token === null ? "?" : stepOutput(p.layout.map[token] ?? "")}
-              </span>
-              <kbd className="cap">{chordLabel(token, p.altLabel)}</kbd>
-            </li>
+            <HintStep key={i} layout={p.layout} token={token} altLabel={p.altLabel} className={stepClass(i)} />
           ))}
           <li className={p.complete && !off ? "hint-step hint-step--now" : "hint-step"}>
             <span className="hint-step__out">{"\u00A0"}</span>
