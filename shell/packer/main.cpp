@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "packer/pack.hpp"
 
@@ -23,7 +26,8 @@ bool writeIfChanged(const fs::path& path, const std::string& text) {
       if (old.str() == text) return true;
     }
   }
-  const fs::path tmp = path.string() + ".tmp";
+  // A name of this process alone, so two packers never write one temporary file.
+  const fs::path tmp = path.string() + ".tmp." + std::to_string(::getpid());
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out << text;
