@@ -3,28 +3,9 @@
 import type { Page } from "@playwright/test";
 import { expect, expectNoErrors, test } from "./fixtures";
 import { keysForWord } from "./keys";
+import { storedRows as rows } from "./storeRows";
 
 const GAP = 200;
-
-/** Rows of one store of the zendrava database. */
-function rows(page: Page, store: "results" | "keystats" | "profiles") {
-  return page.evaluate(
-    (name) =>
-      new Promise<Record<string, unknown>[]>((resolve, reject) => {
-        const open = indexedDB.open("zendrava");
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const read = open.result.transaction(name).objectStore(name).getAll();
-          read.onsuccess = () => {
-            open.result.close();
-            resolve(read.result);
-          };
-          read.onerror = () => reject(read.error);
-        };
-      }),
-    store,
-  );
-}
 
 async function press(page: Page, key: string) {
   await page.keyboard.press(key);
