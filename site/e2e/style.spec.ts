@@ -51,14 +51,17 @@ async function systemScheme(page: Page, scheme: "light" | "dark") {
   await page.waitForFunction((s) => matchMedia(`(prefers-color-scheme: ${s})`).matches, scheme);
 }
 
+/** The page's colours settle on the set; a theme change may still be inside its short transition. */
 async function expectTheme(page: Page, set: typeof LIGHT) {
-  await expectColour(page, await computed(page, "body", "background-color"), set.paper);
-  await expectColour(page, await computed(page, "body", "color"), set.ink);
-  await expectColour(page, await rootToken(page, "--color-raised"), set.raised);
-  await expectColour(page, await rootToken(page, "--heat-4"), set.heat4);
-  await expectColour(page, await rootToken(page, "--chart-2"), set.chart2);
-  // Finger colours do not change with the theme.
-  await expectColour(page, await rootToken(page, "--finger-1"), "#9372c8");
+  await expect(async () => {
+    await expectColour(page, await computed(page, "body", "background-color"), set.paper);
+    await expectColour(page, await computed(page, "body", "color"), set.ink);
+    await expectColour(page, await rootToken(page, "--color-raised"), set.raised);
+    await expectColour(page, await rootToken(page, "--heat-4"), set.heat4);
+    await expectColour(page, await rootToken(page, "--chart-2"), set.chart2);
+    // Finger colours do not change with the theme.
+    await expectColour(page, await rootToken(page, "--finger-1"), "#9372c8");
+  }).toPass({ timeout: 3000 });
 }
 
 /** Adds fixture markup to the page, beside what the page's scripts own, so a re-render leaves it alone. */
