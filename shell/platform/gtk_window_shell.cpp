@@ -319,6 +319,11 @@ std::string buildWindow(Shell& shell) {
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   // The page's Back/Forward belong to its own router; keep the shell from adding gestures.
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  // The pages are plain text and a few small animations. Accelerated compositing makes every
+  // animation frame a full-window composite, which on a machine without a GPU (software GL) kept
+  // the web process at about four cores and delayed the practice sheet by seconds; drawing without
+  // it costs a fraction of one core.
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // The window tests read the page's console (policy refusals among it) from the process's output.
   if (shell.options.automation) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
 
