@@ -82,7 +82,7 @@ export function makeProfile(): Profile {
     env,
     openedLinks,
     // A process that is just ending may still write its caches: retry until the folder is empty.
-    remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
+    remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }),
   };
 }
 

@@ -15,15 +15,7 @@ beforeAll(async () => {
 afterAll(async () => {
   await app?.close().catch(() => {});
   await driver?.stop();
-  for (let attempt = 0; ; attempt++) {
-    try {
-      driver?.profile.remove();
-      break;
-    } catch (e) {
-      if (attempt >= 20) throw e;
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  }
+  driver?.profile.remove();
 });
 
 const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
