@@ -273,6 +273,16 @@ test.describe("page settings", () => {
     await expect(body).not.toHaveAttribute("data-focus");
     await page.keyboard.press("Escape");
     await expect(body).toHaveAttribute("data-focus", "");
+
+    // Two quick presses: the first closes the panel, the second is focus mode's even before the panel's toggle event.
+    await page.keyboard.press("Escape");
+    await expect(body).not.toHaveAttribute("data-focus");
+    await page.locator(".settings summary").click();
+    await expect(page.locator(".settings__panel")).toBeVisible();
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Escape");
+    await expect(page.locator(".settings__panel")).toBeHidden();
+    await expect(body).toHaveAttribute("data-focus", "");
     expectNoErrors(pageErrors);
   });
 

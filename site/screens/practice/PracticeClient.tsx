@@ -107,11 +107,12 @@ function SettingsPanel({ wheels, setWheels, lang }: { wheels: TrainingWheels; se
   useEffect(() => {
     if (!open) return;
     const onKey = (e: KeyboardEvent) => {
-      if (e.key !== "Escape") return;
+      // The panel may already be closed while its toggle event is still on its way: then Escape is focus mode's.
+      if (e.key !== "Escape" || !box.current?.open) return;
       // Escape closes the panel and goes no further (focus mode keeps its state).
       e.preventDefault();
       e.stopImmediatePropagation();
-      if (box.current) box.current.open = false;
+      box.current.open = false;
     };
     const onPointer = (e: PointerEvent) => {
       if (box.current && e.target instanceof Node && !box.current.contains(e.target)) box.current.open = false;
