@@ -1,6 +1,5 @@
 // The compiled-in configuration, value by value.
 #include "app/app_main.hpp"
-#include "core/fatal.hpp"
 #include "core/window_icon.hpp"
 
 namespace zendrava {
@@ -11,12 +10,6 @@ constexpr std::string_view kVersion = "0.1.0";
 constexpr std::string_view kDevServer = "http://localhost:3000";
 // The IPC bridge's HTTP origin on the loopback host, named in connect-src.
 constexpr std::string_view kIpcHttpOrigin = "http://ipc.localhost";
-
-template <class T>
-T valueOrFail(Parsed<T> parsed, std::source_location where = std::source_location::current()) {
-  if (!parsed.value) startupFailure(unexpectedError(parsed.error), where);
-  return std::move(*parsed.value);
-}
 
 WindowConfig mainWindow() {
   WindowConfig w;
@@ -66,8 +59,8 @@ SecurityConfig security() {
 }  // namespace
 
 AppConfig buildAppConfig(const AssetSet& assets) {
-  const SemanticVersion version = valueOrFail(parseSemanticVersion(kVersion));
-  Url devUrl = valueOrFail(parseUrl(kDevServer));
+  const SemanticVersion version = parseSemanticVersion(kVersion).value();
+  Url devUrl = parseUrl(kDevServer).value();
   return AppConfig{
       .productName = "Zendrava",
       .version = std::string(kVersion),
