@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::string_view kVersion = "0.1.0";
 constexpr std::string_view kDevServer = "http://localhost:3000";
-// The IPC bridge's HTTP origin on the loopback host, named in connect-src.
-constexpr std::string_view kIpcHttpOrigin = "http://ipc.localhost";
 
 WindowConfig mainWindow() {
   WindowConfig w;
@@ -40,7 +38,9 @@ SecurityConfig security() {
   SecurityConfig s;
   s.csp = {
       {"base-uri", "'self'"},
-      {"connect-src", "'self' ipc: " + std::string(kIpcHttpOrigin)},
+      // The bridge is a message handler of the web view: it has the "ipc:" scheme and no HTTP
+      // origin, so no loopback address is named here for page script to reach.
+      {"connect-src", "'self' ipc:"},
       {"default-src", "'self'"},
       {"font-src", "'self' data:"},
       {"form-action", "'none'"},

@@ -1,6 +1,8 @@
 #include "core/ipc.hpp"
 
-#include "core/answer.hpp"
+#include <algorithm>
+
+#include "core/origin.hpp"
 
 namespace zendrava {
 
@@ -14,7 +16,7 @@ bool constantTimeEqual(std::string_view a, std::string_view b) {
 
 Result<void> checkIpcMessage(const SecurityConfig& security, std::string_view invokeKey,
                            const IpcMessage& message, bool (*isRegistered)(std::string_view)) {
-  if (message.origin != kOrigin) return fail("IPC is not allowed from this origin");
+  if (!isAppOrigin(message.origin)) return fail("IPC is not allowed from this origin");
   if (invokeKey.empty() || !constantTimeEqual(message.key, invokeKey)) return fail("invalid invoke key");
   const std::size_t colon = message.command.find(':');
   const std::string command(message.command);

@@ -134,7 +134,7 @@ TEST_F(AnswerTest, PagePolicyHoldsSelfEveryScriptFileAndThePagesOwnInlineScripts
   }
   EXPECT_EQ(names, (std::vector<std::string>{"base-uri", "connect-src", "default-src", "font-src", "form-action",
                                              "frame-ancestors", "img-src", "object-src", "script-src", "style-src"}));
-  EXPECT_NE(policy.find("connect-src 'self' ipc: http://ipc.localhost; "), std::string::npos);
+  EXPECT_NE(policy.find("connect-src 'self' ipc:; "), std::string::npos);
   EXPECT_NE(policy.find("style-src 'self' 'unsafe-inline'"), std::string::npos);
 }
 

@@ -56,7 +56,7 @@ TEST(AppConfiguration, MainWindow) {
 TEST(AppConfiguration, SecurityPolicyInOrder) {
   const SecurityConfig& s = config().security;
   EXPECT_EQ(cspHeaderText(s.csp),
-            "base-uri 'self'; connect-src 'self' ipc: http://ipc.localhost; default-src 'self'; font-src 'self' data:; "
+            "base-uri 'self'; connect-src 'self' ipc:; default-src 'self'; font-src 'self' data:; "
             "form-action 'none'; frame-ancestors 'none'; img-src 'self' data: blob:; object-src 'none'; "
             "script-src 'self'; style-src 'self' 'unsafe-inline'");
   EXPECT_TRUE(s.freezePrototype);
