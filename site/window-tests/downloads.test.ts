@@ -50,3 +50,13 @@ test("reduces a suggested path to a plain file name inside the Downloads folder"
   expect(existsSync(path.join(win.driver.profile.root, "escape.json"))).toBe(false);
   expect(await download(".hidden-name.json", "y")).toBe("hidden-name.json");
 });
+
+test("a suggested name with a line break is still a download, never the raw file in the window", async () => {
+  const page = await win.app.url();
+  // WebKit drops such a download attribute, so the link would open the blob in the window; the
+  // shell saves it instead, under a plain name of its own.
+  expect(await download("zendrava-backup\r\nguest.json", '{"n":4}')).toMatch(/^[^\r\n/]+$/);
+  await new Promise((r) => setTimeout(r, 500));
+  expect(await win.app.url()).toBe(page);
+  expect(await win.app.run(() => document.getElementById("main") !== null)).toBe(true);
+});

@@ -1,34 +1,11 @@
 // The learner's profiles, results and key statistics live in the "zendrava" database of the
 // real window and must be there again, unchanged, after the app is closed and started again.
 import { expect, test } from "vitest";
-import { useWindow } from "./driver";
+import { readStore, useWindow } from "./driver";
 
 const win = useWindow({ open: false });
 
 const chipSays = (label: string) => document.querySelector("a.chip-profile")?.getAttribute("aria-label") === label;
-
-/** Everything the store keeps, read with plain IndexedDB so the app's own code is not the judge. */
-function readStore() {
-  return new Promise<unknown>((resolve, reject) => {
-    const open = indexedDB.open("zendrava");
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const idb = open.result;
-      const names = ["profiles", "results", "keystats"];
-      const tx = idb.transaction(names, "readonly");
-      const out: Record<string, unknown> = { active: localStorage.getItem("zv:activeProfile") };
-      for (const name of names) {
-        const all = tx.objectStore(name).getAll();
-        all.onsuccess = () => (out[name] = all.result);
-      }
-      tx.oncomplete = () => {
-        idb.close();
-        resolve(out);
-      };
-      tx.onerror = () => reject(tx.error);
-    };
-  });
-}
 
 test("the database made on first start is the one found after a restart", async () => {
   const first = await win.driver.open();

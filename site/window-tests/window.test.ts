@@ -77,6 +77,22 @@ describe("home page on the app scheme", () => {
     expect(win.driver.consoleSince(mark).some((l) => /Refused to execute a script/.test(l))).toBe(true);
   });
 
+  test("page script can reach no loopback server: connect-src names no HTTP origin", async () => {
+    const blocked = await win.app.run(async () => {
+      const seen: string[] = [];
+      document.addEventListener("securitypolicyviolation", (e) => seen.push(`${e.violatedDirective} ${e.blockedURI}`));
+      for (const url of ["http://ipc.localhost/", "http://127.0.0.1/", "http://localhost:3000/"])
+        await fetch(url).catch(() => undefined);
+      await new Promise((r) => setTimeout(r, 200));
+      return seen;
+    });
+    expect(blocked).toEqual([
+      "connect-src http://ipc.localhost/",
+      "connect-src http://127.0.0.1/",
+      "connect-src http://localhost:3000/",
+    ]);
+  });
+
   test("freezes Object.prototype before the page's scripts, so no script can change it", async () => {
     const outcome = await win.app.run(() => {
       const strictWrite = () => {
@@ -228,5 +244,23 @@ describe("one window only", () => {
     await new Promise((r) => setTimeout(r, 500));
     expect(await win.app.url()).toBe("zendrava://localhost/");
     expect(await win.app.run(() => Object.isFrozen(Object.prototype))).toBe(true);
+  });
+
+  test("the main frame never leaves the app's pages: no blank page, no blob document, no other host", async () => {
+    // The last is another origin to the web view, with storage of its own.
+    for (const what of ["about:blank", "a blob of HTML", "a blob of JSON", "zendrava://LOCALHOST/exam"]) {
+      await win.app.run((kind: string) => {
+        const blob = (text: string, type: string) => URL.createObjectURL(new Blob([text], { type }));
+        location.href =
+          kind === "a blob of HTML"
+            ? blob("<p id=raw>raw file</p>", "text/html")
+            : kind === "a blob of JSON"
+              ? blob('{"raw":1}', "application/json")
+              : kind;
+      }, what);
+      await new Promise((r) => setTimeout(r, 700));
+      expect(await win.app.url(), what).toBe("zendrava://localhost/");
+      expect(await win.app.run(() => document.getElementById("main") !== null && !document.getElementById("raw")), what).toBe(true);
+    }
   });
 });

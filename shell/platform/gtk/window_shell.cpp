@@ -23,6 +23,7 @@
 #include "platform/gtk/menu.hpp"
 #include "platform/gtk/signals.hpp"
 #include "platform/navigation.hpp"
+#include "platform/recovery.hpp"
 
 namespace zendrava::platform {
 namespace {
@@ -42,6 +43,7 @@ struct Shell {
   GtkWindowShell::Options options;
   const WindowConfig* mainWindow = nullptr;
 
+  GObjectRef<GApplication> application;  // holds the identifier: one instance per session
   GObjectRef<WebKitWebsiteDataManager> data;
   GObjectRef<WebKitWebContext> context;
   GObjectRef<WebKitUserContentManager> content;
@@ -49,7 +51,17 @@ struct Shell {
   GtkWidget* window = nullptr;     // owned by GTK's toplevel list until destroyed
   WebKitWebView* view = nullptr;   // owned by the window's widget tree
   DownloadSaver downloads;
+  CrashRecovery recovery;
+  UserScript reloadNotice;  // present from a reload after a crash until that page has loaded
 };
+
+// Scripts of the shell run on the app's own pages only, in the top frame, before the page's.
+UserScript appPageScript(const std::string& source) {
+  const std::string allow = std::string(kOrigin) + "/*";
+  const char* allowList[] = {allow.c_str(), nullptr};
+  return UserScript(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+}
 
 // ---- the app scheme -------------------------------------------------------------------------
 
@@ -142,12 +154,49 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  if (mayNavigate(target)) return FALSE;
+  switch (navigationFor(target)) {
+    case Navigation::Load:
+      return FALSE;
+    case Navigation::Download:
+      webkit_policy_decision_download(decision);  // saved by the download saver, never shown
+      return TRUE;
+    case Navigation::Refuse:
+      break;
+  }
   webkit_policy_decision_ignore(decision);  // the invoke key never reaches a foreign page
   return TRUE;
 }
 
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, Shell*) { return nullptr; }
+
+// The web process ended underneath the view (a crash, the out-of-memory killer): go back to the
+// page, which then says what happened; a repeated end shows a plain error page instead.
+void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, Shell* shell) {
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // asked for, not suffered
+  const bool outOfMemory = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT;
+  const char* last = webkit_web_view_get_uri(view);
+  const std::string page = pageToRestore(last ? last : "");
+  const Recovery step = shell->recovery.onTermination(g_get_monotonic_time());
+  g_printerr("zendrava: the web process %s; %s %s\n", outOfMemory ? "ran out of memory" : "ended unexpectedly",
+             step == Recovery::ShowErrorPage ? "it ended again soon, showing the error page for" : "reloading",
+             page.c_str());
+  if (step == Recovery::ShowErrorPage) {
+    // Shown under the page's own address, so a reload (or a new session) finds the app origin.
+    webkit_web_view_load_alternate_html(view, errorPage(page).c_str(), page.c_str(), page.c_str());
+    return;
+  }
+  if (shell->reloadNotice) webkit_user_content_manager_remove_script(shell->content.get(), shell->reloadNotice.get());
+  shell->reloadNotice = appPageScript(reloadNoticeScript(outOfMemory));
+  if (shell->reloadNotice) webkit_user_content_manager_add_script(shell->content.get(), shell->reloadNotice.get());
+  webkit_web_view_load_uri(view, page.c_str());
+}
+
+// The notice is for the one page that was reloaded: gone once it has loaded.
+void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, Shell* shell) {
+  if (event != WEBKIT_LOAD_FINISHED || !shell->reloadNotice) return;
+  webkit_user_content_manager_remove_script(shell->content.get(), shell->reloadNotice.get());
+  shell->reloadNotice.reset();
+}
 
 // The web view asks to close (the automation driver ending its session): close the window.
 void onViewClose(WebKitWebView*, Shell* shell) {
@@ -238,12 +287,8 @@ Result<void> buildContext(Shell& shell) {
 
 Result<void> buildContent(Shell& shell) {
   shell.content = GObjectRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-  const std::string allow = std::string(kOrigin) + "/*";
-  const char* allowList[] = {allow.c_str(), nullptr};
   // Prototype freeze first (when configured), then the IPC bridge.
-  const std::string source = documentStartScript(shell.builder, shell.config.security);
-  const UserScript bootstrap(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+  const UserScript bootstrap = appPageScript(documentStartScript(shell.builder, shell.config.security));
   if (!bootstrap) return fail("cannot create the bootstrap script");
   webkit_user_content_manager_add_script(shell.content.get(), bootstrap.get());
 
@@ -309,6 +354,8 @@ Result<void> buildWindow(Shell& shell) {
   connect(shell.view, signals::create, onCreate, &shell);
   connect(shell.view, signals::close, onViewClose, &shell);
   connect(shell.view, signals::runFileChooser, onRunFileChooser, &shell);
+  connect(shell.view, signals::webProcessTerminated, onWebProcessTerminated, &shell);
+  connect(shell.view, signals::loadChanged, onLoadChanged, &shell);
 
   GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   shell.window = GTK_WIDGET(window);
@@ -358,6 +405,40 @@ Result<void> buildWindow(Shell& shell) {
   return {};
 }
 
+// A second launch: the first instance brings its window to the front.
+void onActivate(GApplication*, Shell* shell) {
+  g_printerr("zendrava: launched again; bringing the window to the front\n");
+  if (shell->window) gtk_window_present(GTK_WINDOW(shell->window));
+}
+
+enum class Instance { First, Second };
+
+// One instance per session, named by the configuration's identifier: two windows on one
+// profile would share its database live and split its local storage. A second launch asks
+// the first to present its window and builds nothing of its own. Without a session bus to ask
+// on, this one is the first.
+Instance claimInstance(Shell& shell) {
+  const std::string& id = shell.config.identifier;
+  if (!g_application_id_is_valid(id.c_str())) {
+    g_printerr("zendrava: \"%s\" is no application identifier; not checking for another instance\n", id.c_str());
+    return Instance::First;
+  }
+  shell.application = GObjectRef<GApplication>::adopt(g_application_new(id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+  GlibError error;
+  if (!g_application_register(shell.application.get(), nullptr, error.out())) {
+    g_printerr("zendrava: cannot check for another instance: %s\n", messageOf(error).c_str());
+    return Instance::First;
+  }
+  if (g_application_get_is_remote(shell.application.get())) {
+    g_application_activate(shell.application.get());
+    if (GDBusConnection* bus = g_application_get_dbus_connection(shell.application.get()))
+      g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+    return Instance::Second;
+  }
+  connect(shell.application.get(), signals::applicationActivate, onActivate, &shell);
+  return Instance::First;
+}
+
 struct Startup {
   Shell* shell;
   Result<void> outcome;
@@ -382,6 +463,10 @@ Result<void> GtkWindowShell::buildAndRun(Builder builder, AppConfig config) {
   for (const WindowConfig& window : shell.config.windows)
     if (window.label == "main" && window.create) shell.mainWindow = &window;
   if (!shell.mainWindow) return fail("the configuration has no window \"main\" to create");
+  if (claimInstance(shell) == Instance::Second) {
+    g_printerr("zendrava: already running; its window was brought to the front\n");
+    return {};
+  }
 
   shell.config.assets.setup();
   if (Result<void> built = buildContext(shell); !built) return built;
