@@ -102,6 +102,7 @@ async function freePort(): Promise<number> {
 }
 
 // One connection per request: WebKitWebDriver closes idle connections that fetch() would reuse.
+// A request that gets no answer in a minute fails rather than hanging the test.
 function send(url: string, method: string, body?: unknown): Promise<{ status: number; body: string }> {
   const payload = body === undefined ? undefined : JSON.stringify(body);
   return new Promise((resolve, reject) => {
@@ -121,6 +122,7 @@ function send(url: string, method: string, body?: unknown): Promise<{ status: nu
       },
     );
     req.on("error", reject);
+    req.setTimeout(60_000, () => req.destroy(new Error(`no answer to ${method} ${url}`)));
     if (payload !== undefined) req.write(payload);
     req.end();
   });
@@ -141,7 +143,16 @@ function descendants(pid: number): number[] {
 // So that the next window starts on an empty screen and the profile folder can be removed.
 async function waitForExit(pids: number[], timeoutMs = 10_000): Promise<void> {
   const end = Date.now() + timeoutMs;
-  while (pids.some((pid) => existsSync(`/proc/${pid}`)) && Date.now() < end) await sleep(50);
+  while (pids.some(running) && Date.now() < end) await sleep(50);
+}
+
+// A process that has ended but is not yet reaped (a killed web process) writes nothing more.
+function running(pid: number): boolean {
+  try {
+    return readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /s, "")[0] !== "Z";
+  } catch {
+    return false;
+  }
 }
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
@@ -272,6 +283,11 @@ export class Driver {
       }
     }
     await waitForExit(tree);
+  }
+
+  /** Whether the test started the shell itself (Driver.attach). */
+  get attached(): boolean {
+    return this.app !== undefined;
   }
 
   /** The app process this driver started and the web, network and GPU processes under it. */
@@ -451,11 +467,24 @@ export class Session {
     await this.call("DELETE", "/actions");
   }
 
-  /** Ends the run: the shell quits, and this waits until its processes have ended. */
+  /** Resolves once WebDriver has ended this session by itself (it does when the page's process dies). */
+  async ended(timeoutMs = 30_000): Promise<void> {
+    for (const end = Date.now() + timeoutMs; Date.now() < end; await sleep(100)) {
+      try {
+        await this.url();
+      } catch (e) {
+        if (e instanceof WebDriverError && e.error === "invalid session id") return;
+      }
+    }
+    throw new Error(`session ${this.id} did not end`);
+  }
+
+  /** Ends the run: the shell quits, and this waits until its processes have ended (attached: the session only). */
   async close(): Promise<void> {
     const tree = this.driver.appProcesses();
     await this.call("DELETE", "");
-    await waitForExit(tree);
+    // An attached shell outlives its sessions; Driver.stop() ends it.
+    if (!this.driver.attached) await waitForExit(tree);
   }
 }
 

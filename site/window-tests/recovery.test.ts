@@ -8,11 +8,11 @@ import { readStore, useWindow, type Session } from "./driver";
 const win = useWindow({ attach: true });
 
 /** Kills the page's web process as a crash would and opens a new session on the same window. */
-async function killWebProcesses(): Promise<Session> {
+async function killWebProcesses(session: Session): Promise<Session> {
   const pids = win.driver.appProcessesNamed("WebKitWebProc");
   expect(pids.length).toBeGreaterThan(0);
   for (const pid of pids) process.kill(pid, "SIGKILL");
-  await new Promise((r) => setTimeout(r, 500));
+  await session.ended();
   return win.driver.open();
 }
 
@@ -28,7 +28,7 @@ test("the web process killed mid-test: back on its page with the notice, the dat
   const stored = await app.run(readStore);
   const mark = win.driver.console.length;
 
-  app = await killWebProcesses();
+  app = await killWebProcesses(app);
   await app.waitFor(
     () => location.pathname === "/practice" && !!document.querySelector(".sheet[role=textbox]"),
     30_000,
@@ -39,7 +39,7 @@ test("the web process killed mid-test: back on its page with the notice, the dat
   expect(await app.run(readStore)).toEqual(stored);
   expect(win.driver.console.slice(mark)).toContain("the web process ended unexpectedly; reloading zendrava://localhost/practice?source=weak");
 
-  app = await killWebProcesses();
+  app = await killWebProcesses(app);
   await app.waitFor(() => document.querySelector("h1")?.textContent === "The page stopped working", 30_000);
   expect(await app.url()).toBe("zendrava://localhost/practice?source=weak");
 
