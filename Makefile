@@ -1,7 +1,13 @@
 # Zendrava: `make run` builds everything and opens the window; `make test` runs every suite.
 SHELL := /bin/bash
 BUILD := build
-SITE_SOURCES := $(shell find site -path site/node_modules -prune -o -path site/out -prune -o -path site/.next -prune -o -path site/test-results -prune -o -type f -print 2>/dev/null)
+# What the site's build reads: everything under site/ but its packages, what builds and test
+# runs write, and the tests themselves (unit, browser and window tests, their fixtures, helpers,
+# benchmarks and runner configurations), so that editing a test never rebuilds the site.
+SITE_SOURCES := $(shell find site \( -path site/node_modules -o -path site/out -o -path site/.next -o -path site/cache \
+  -o -path site/test-results -o -path site/playwright-report -o -path site/e2e -o -path site/window-tests -o -name fixtures \) -prune \
+  -o -type f ! -name '*.test.ts' ! -name '*.test.tsx' ! -name '*.bench.ts' ! -name testing.ts ! -name '*.tsbuildinfo' \
+  ! -name next-env.d.ts ! -name 'vitest*.config.ts' ! -name playwright.config.ts -print 2>/dev/null)
 JOBS ?= $(shell nproc)
 
 .PHONY: all setup site shell run test bench dev clean

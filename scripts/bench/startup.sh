@@ -7,19 +7,11 @@ binary=${ZENDRAVA_AUTOMATION_BINARY:-$root/build/shell/zendrava-automation}
 [ -x "$binary" ] || { echo "startup: $binary is not built (run make shell)" >&2; exit 1; }
 result=$(mktemp)
 
-# A display of our own, large enough to show that the window is centred. Xvfb picks a free
-# number itself, so suites running side by side never share one.
-displayfile=$(mktemp)
-Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$displayfile" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$displayfile" "$result" "$result.log"' EXIT
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
-[ -s "$displayfile" ] || { echo "startup: Xvfb did not start" >&2; exit 1; }
-display=":$(head -n1 "$displayfile")"
+trap 'rm -f "$result" "$result.log"' EXIT
 
-(cd "$root/site" && DISPLAY="$display" WAYLAND_DISPLAY= ZENDRAVA_AUTOMATION_BINARY="$binary" ZENDRAVA_WINDOW_MEASURE="$result" \
-  dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot >"$result.log" 2>&1) || { tail -30 "$result.log" >&2; false; } ||
-  { echo "startup: the measurement run failed" >&2; exit 1; }
+(cd "$root/site" && ZENDRAVA_AUTOMATION_BINARY="$binary" ZENDRAVA_WINDOW_MEASURE="$result" \
+  bash "$root/scripts/lib/with-display.sh" npx vitest run -c vitest.window.config.ts --reporter=dot >"$result.log" 2>&1) ||
+  { tail -30 "$result.log" >&2; echo "startup: the measurement run failed" >&2; exit 1; }
 
 node -e '
 const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));

@@ -1,6 +1,5 @@
 // The compiled-in configuration, value by value.
 #include "app/app_main.hpp"
-#include "core/fatal.hpp"
 #include "core/window_icon.hpp"
 
 namespace zendrava {
@@ -9,14 +8,6 @@ namespace {
 
 constexpr std::string_view kVersion = "0.1.0";
 constexpr std::string_view kDevServer = "http://localhost:3000";
-// The IPC bridge's HTTP origin on the loopback host, named in connect-src.
-constexpr std::string_view kIpcHttpOrigin = "http://ipc.localhost";
-
-template <class T>
-T valueOrFail(Parsed<T> parsed, std::source_location where = std::source_location::current()) {
-  if (!parsed.value) startupFailure(unexpectedError(parsed.error), where);
-  return std::move(*parsed.value);
-}
 
 WindowConfig mainWindow() {
   WindowConfig w;
@@ -47,7 +38,9 @@ SecurityConfig security() {
   SecurityConfig s;
   s.csp = {
       {"base-uri", "'self'"},
-      {"connect-src", "'self' ipc: " + std::string(kIpcHttpOrigin)},
+      // The bridge is a message handler of the web view: it has the "ipc:" scheme and no HTTP
+      // origin, so no loopback address is named here for page script to reach.
+      {"connect-src", "'self' ipc:"},
       {"default-src", "'self'"},
       {"font-src", "'self' data:"},
       {"form-action", "'none'"},
@@ -66,8 +59,8 @@ SecurityConfig security() {
 }  // namespace
 
 AppConfig buildAppConfig(const AssetSet& assets) {
-  const SemanticVersion version = valueOrFail(parseSemanticVersion(kVersion));
-  Url devUrl = valueOrFail(parseUrl(kDevServer));
+  const SemanticVersion version = parseSemanticVersion(kVersion).value();
+  Url devUrl = parseUrl(kDevServer).value();
   return AppConfig{
       .productName = "Zendrava",
       .version = std::string(kVersion),

@@ -45,11 +45,11 @@ AppConfig buildAppConfigOnThread(const AssetSet& assets) {
   return std::move(*config);
 }
 
-void appMain(platform::RunOptions options) {
+void appMain(WindowShell& shell) {
   Builder builder = Builder::withDefaults();
   AppConfig config = buildAppConfigOnThread(embeddedAssetSet());
-  const std::string error = platform::buildAndRun(std::move(builder), std::move(config), options);
-  if (!error.empty()) startupFailure("error while building the application: " + error);
+  const Result<void> run = shell.buildAndRun(std::move(builder), std::move(config));
+  if (!run) startupFailure("error while building the application: " + run.error().message);
   std::exit(0);
 }
 

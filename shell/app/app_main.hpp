@@ -5,7 +5,7 @@
 
 #include "core/assets.hpp"
 #include "core/config.hpp"
-#include "platform/window_shell.hpp"
+#include "app/window_shell.hpp"
 
 namespace zendrava {
 
@@ -19,7 +19,8 @@ void runOnConfigThread(const std::function<void()>& body);
 // buildAppConfig on that thread.
 AppConfig buildAppConfigOnThread(const AssetSet& assets);
 
-// Start-up in order; never returns normally when the window runs (returns the loop's exit code).
-[[noreturn]] void appMain(platform::RunOptions options = {});
+// Start-up in order: builder, configuration, then `shell` builds and runs the application.
+// Never returns: the process exits when the loop ends, and aborts when building fails.
+[[noreturn]] void appMain(WindowShell& shell);
 
 }  // namespace zendrava

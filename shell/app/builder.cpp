@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/bootstrap.hpp"
-#include "core/fatal.hpp"
 #include "core/random.hpp"
 #include "core/z85.hpp"
 
@@ -11,12 +10,10 @@ namespace zendrava {
 
 Builder Builder::withDefaults() {
   std::array<std::uint8_t, 16> bytes{};
-  if (const std::string error = osRandomBytes(bytes); !error.empty()) startupFailure(unexpectedError(error));
+  osRandomBytes(bytes).value();
   Builder builder;
-  builder.invokeKey = *z85Encode(bytes);  // 16 is a multiple of 4
-  FilledBootstrap filled = fillBootstrap(builder.invokeKey);
-  if (!filled.error.empty()) startupFailure(unexpectedError(filled.error));
-  builder.bootstrapScript = std::move(filled.script);
+  builder.invokeKey = z85Encode(bytes).value();  // 16 is a multiple of 4
+  builder.bootstrapScript = fillBootstrap(builder.invokeKey).value();
   return builder;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/config.hpp"
+#include "core/result.hpp"
 
 namespace zendrava {
 
@@ -17,9 +18,8 @@ struct Builder {
   std::string bootstrapScript;
   // Installs the platform's standard menu bar (application menu, File, Edit, View, Window, Help).
   bool standardMenu = true;
-  // Runs when the event loop is ready, before window "main" is created. Returns an error text,
-  // empty on success.
-  std::function<std::string()> setup = [] { return std::string(); };
+  // Runs when the event loop is ready, before window "main" is created.
+  std::function<Result<void>()> setup = [] { return Result<void>(); };
 
   // No command is registered: every call, even one the capability allows, is not handled.
   bool handlesCommand(std::string_view /*command*/) const { return false; }

@@ -8,7 +8,7 @@
 namespace zendrava {
 
 Answer answerRequest(const AssetProvider& assets, const SecurityConfig& security, std::string_view url) {
-  const std::string path = requestPath(url, kOrigin);
+  const std::string path = requestPath(url);
   Answer answer;
   bool found = false;
   for (std::string& key : lookupKeys(path)) {

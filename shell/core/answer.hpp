@@ -9,11 +9,10 @@
 
 #include "core/assets.hpp"
 #include "core/config.hpp"
+#include "core/origin.hpp"
 
 namespace zendrava {
 
-inline constexpr std::string_view kScheme = "zendrava";
-inline constexpr std::string_view kOrigin = "zendrava://localhost";
 
 struct Answer {
   int status = 200;

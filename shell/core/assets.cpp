@@ -16,10 +16,10 @@ struct DecoderDeleter {
 
 }  // namespace
 
-std::optional<std::string> decodeBrotli(std::span<const std::uint8_t> stream) {
+Result<std::string> decodeBrotli(std::span<const std::uint8_t> stream) {
   std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
-  if (!decoder) return std::nullopt;
+  if (!decoder) return fail("cannot create a Brotli decoder");
   std::string out;
   std::size_t fed = 0;
   unsigned char piece[kPiece];
@@ -40,15 +40,15 @@ std::optional<std::string> decodeBrotli(std::span<const std::uint8_t> stream) {
     switch (r) {
       case BROTLI_DECODER_RESULT_SUCCESS:
         // Bytes after the end of the stream mean it is not the stream that was stored.
-        if (avail_in != 0 || fed != stream.size()) return std::nullopt;
+        if (avail_in != 0 || fed != stream.size()) return fail("bytes after the end of the Brotli stream");
         return out;
       case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
         break;
       case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:
-        if (fed == stream.size()) return std::nullopt;  // ends before the stream does
+        if (fed == stream.size()) return fail("the Brotli stream is cut short");
         break;
       default:
-        return std::nullopt;
+        return fail(BrotliDecoderErrorString(BrotliDecoderGetErrorCode(decoder.get())));
     }
   }
 }
@@ -56,7 +56,9 @@ std::optional<std::string> decodeBrotli(std::span<const std::uint8_t> stream) {
 std::optional<std::string> AssetProvider::get(std::string_view key) const {
   const StoredFile* file = set_->files.find(key);
   if (file == nullptr) return std::nullopt;
-  return decodeBrotli(file->brotli);
+  Result<std::string> bytes = decodeBrotli(file->brotli);
+  if (!bytes) return std::nullopt;  // a damaged stream counts as a missing file
+  return std::move(bytes).value();
 }
 
 std::vector<ScriptHash> AssetProvider::scriptHashes(std::string_view pageKey) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/perfect_hash.hpp"
+#include "core/result.hpp"
 
 namespace zendrava {
 
@@ -41,8 +42,8 @@ struct AssetSet {
 // The set compiled into this executable (generated code).
 const AssetSet& embeddedAssetSet();
 
-// Decodes one Brotli stream in 4,096-byte pieces; nothing when it does not decode to its end.
-std::optional<std::string> decodeBrotli(std::span<const std::uint8_t> stream);
+// Decodes one Brotli stream in 4,096-byte pieces; an error when it does not decode to its end.
+Result<std::string> decodeBrotli(std::span<const std::uint8_t> stream);
 
 class AssetProvider {
  public:

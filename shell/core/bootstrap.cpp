@@ -1,7 +1,6 @@
 #include "core/bootstrap.hpp"
 
-#include <cstdio>
-
+#include "core/json.hpp"
 #include "core/utf8.hpp"
 
 namespace zendrava {
@@ -71,62 +70,36 @@ bool replaceOnce(std::string& text, std::string_view placeholder, std::string_vi
   return true;
 }
 
-std::optional<std::string> jsonString(std::string_view text) {
-  if (toValidUtf8(text) != text) return std::nullopt;
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
 }  // namespace
 
 std::string_view bootstrapTemplate() { return kTemplate; }
 std::string_view ipcMessageProcessor() { return kProcessor; }
 std::string_view prototypeFreezeScript() { return kFreeze; }
 
-std::optional<std::string> jsonParseLiteral(std::string_view text) {
-  const std::optional<std::string> json = jsonString(text);
-  if (!json) return std::nullopt;
+Result<std::string> jsonParseLiteral(std::string_view text) {
+  if (toValidUtf8(text) != text) return fail("invalid UTF-8");
   std::string out = "JSON.parse('";
-  for (char c : *json) {
+  for (char c : jsonString(text)) {
     if (c == '\\' || c == '\'') out += '\\';
     out += c;
   }
   return out + "')";
 }
 
-FilledBootstrap fillBootstrap(std::string_view invokeKey, std::string_view osName, std::string_view fetchCommand) {
+Result<std::string> fillBootstrap(std::string_view invokeKey, std::string_view osName, std::string_view fetchCommand) {
   std::string script(kTemplate);
   const struct {
     std::string_view placeholder, value, what;
   } literals[] = {{kOsPlaceholder, osName, "operating-system name"},
                   {kFetchPlaceholder, fetchCommand, "channel-fetch command"},
                   {kKeyPlaceholder, invokeKey, "invoke key"}};
-  if (!replaceOnce(script, kProcessorPlaceholder, kProcessor)) return {{}, "template has no message processor"};
+  if (!replaceOnce(script, kProcessorPlaceholder, kProcessor)) return fail("template has no message processor");
   for (const auto& l : literals) {
-    const std::optional<std::string> literal = jsonParseLiteral(l.value);
-    if (!literal) return {{}, "invalid UTF-8 in the " + std::string(l.what)};
-    if (!replaceOnce(script, l.placeholder, *literal)) return {{}, "template has no " + std::string(l.what)};
+    const Result<std::string> literal = jsonParseLiteral(l.value);
+    if (!literal) return fail(literal.error().message + " in the " + std::string(l.what));
+    if (!replaceOnce(script, l.placeholder, literal.value())) return fail("template has no " + std::string(l.what));
   }
-  return {std::move(script), {}};
+  return script;
 }
 
 }  // namespace zendrava

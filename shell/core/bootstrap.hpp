@@ -1,9 +1,10 @@
 // The script the shell injects into every page of the app origin at document start.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/result.hpp"
 
 namespace zendrava {
 
@@ -20,15 +21,11 @@ inline constexpr std::string_view kFetchChannelCommand = "ipc:fetch_channel_data
 inline constexpr std::string_view kOsName = "linux";
 
 // `JSON.parse('"…"')` for a text: JSON string, then every backslash and single quote escaped
-// for the single-quoted script literal. Nothing when `text` is not valid UTF-8.
-std::optional<std::string> jsonParseLiteral(std::string_view text);
+// for the single-quoted script literal. An error when `text` is not valid UTF-8.
+Result<std::string> jsonParseLiteral(std::string_view text);
 
-struct FilledBootstrap {
-  std::string script;
-  std::string error;  // the serialiser's error; empty on success
-};
-
-FilledBootstrap fillBootstrap(std::string_view invokeKey, std::string_view osName = kOsName,
+// The template with its placeholders filled in; the error is the serialiser's.
+Result<std::string> fillBootstrap(std::string_view invokeKey, std::string_view osName = kOsName,
                               std::string_view fetchCommand = kFetchChannelCommand);
 
 // Freezes Object.prototype; runs before every other script of the page.

@@ -9,26 +9,19 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One numeric part of a version: digits, no leading zero unless it is "0".
-bool parseNumber(std::string_view& s, std::uint64_t& out, std::string_view what, std::string& error) {
+// One numeric part of a version: digits, no leading zero unless it is "0". Consumes them.
+Result<std::uint64_t> parseNumber(std::string_view& s, std::string_view what) {
   std::size_t n = 0;
   while (n < s.size() && isDigit(s[n])) ++n;
-  if (n == 0) {
-    error = s.empty() ? "unexpected end of input while parsing " + std::string(what)
-                      : "unexpected character '" + std::string(1, s[0]) + "' while parsing " + std::string(what);
-    return false;
-  }
-  if (n > 1 && s[0] == '0') {
-    error = "invalid leading zero in " + std::string(what);
-    return false;
-  }
+  if (n == 0)
+    return fail(s.empty() ? "unexpected end of input while parsing " + std::string(what)
+                          : "unexpected character '" + std::string(1, s[0]) + "' while parsing " + std::string(what));
+  if (n > 1 && s[0] == '0') return fail("invalid leading zero in " + std::string(what));
+  std::uint64_t out = 0;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + n, out);
-  if (ec != std::errc()) {
-    error = "value of " + std::string(what) + " exceeds the 64-bit range";
-    return false;
-  }
+  if (ec != std::errc()) return fail("value of " + std::string(what) + " exceeds the 64-bit range");
   s.remove_prefix(n);
-  return true;
+  return out;
 }
 
 // Dot-separated identifiers of [0-9A-Za-z-], none empty.
@@ -49,47 +42,36 @@ bool validIdentifiers(std::string_view s) {
 
 }  // namespace
 
-Parsed<SemanticVersion> parseSemanticVersion(std::string_view text) {
-  Parsed<SemanticVersion> result;
+Result<SemanticVersion> parseSemanticVersion(std::string_view text) {
   SemanticVersion v;
   std::string_view s = text;
-  if (!parseNumber(s, v.major, "major version number", result.error)) return result;
-  if (!s.starts_with('.')) {
-    result.error = "expected '.' after major version number";
-    return result;
+  const struct {
+    std::uint64_t SemanticVersion::*field;
+    std::string_view name;
+  } parts[] = {{&SemanticVersion::major, "major"}, {&SemanticVersion::minor, "minor"}, {&SemanticVersion::patch, "patch"}};
+  for (const auto& part : parts) {
+    if (part.field != &SemanticVersion::major) {
+      if (!s.starts_with('.')) return fail("expected '.' after " + std::string((&part - 1)->name) + " version number");
+      s.remove_prefix(1);
+    }
+    Result<std::uint64_t> number = parseNumber(s, std::string(part.name) + " version number");
+    if (!number) return number.error();
+    v.*part.field = number.value();
   }
-  s.remove_prefix(1);
-  if (!parseNumber(s, v.minor, "minor version number", result.error)) return result;
-  if (!s.starts_with('.')) {
-    result.error = "expected '.' after minor version number";
-    return result;
-  }
-  s.remove_prefix(1);
-  if (!parseNumber(s, v.patch, "patch version number", result.error)) return result;
   if (s.starts_with('-')) {
     const std::size_t end = s.find('+');
     const std::string_view pre = s.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1);
-    if (!validIdentifiers(pre)) {
-      result.error = "invalid pre-release identifier";
-      return result;
-    }
+    if (!validIdentifiers(pre)) return fail("invalid pre-release identifier");
     v.preRelease = std::string(pre);
     s.remove_prefix(1 + pre.size());
   }
   if (s.starts_with('+')) {
-    if (!validIdentifiers(s.substr(1))) {
-      result.error = "invalid build metadata";
-      return result;
-    }
+    if (!validIdentifiers(s.substr(1))) return fail("invalid build metadata");
     v.buildMetadata = std::string(s.substr(1));
     s = {};
   }
-  if (!s.empty()) {
-    result.error = "unexpected character '" + std::string(1, s[0]) + "' after patch version number";
-    return result;
-  }
-  result.value = std::move(v);
-  return result;
+  if (!s.empty()) return fail("unexpected character '" + std::string(1, s[0]) + "' after patch version number");
+  return v;
 }
 
 std::string Url::text() const {
@@ -98,20 +80,13 @@ std::string Url::text() const {
   return t + path;
 }
 
-Parsed<Url> parseUrl(std::string_view text) {
-  Parsed<Url> result;
+Result<Url> parseUrl(std::string_view text) {
   const std::size_t sep = text.find("://");
-  if (sep == std::string_view::npos || sep == 0) {
-    result.error = "relative URL without a base";
-    return result;
-  }
+  if (sep == std::string_view::npos || sep == 0) return fail("relative URL without a base");
   Url url;
   for (char c : text.substr(0, sep)) {
     const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '+' || c == '-' || c == '.';
-    if (!ok) {
-      result.error = "invalid scheme";
-      return result;
-    }
+    if (!ok) return fail("invalid scheme");
     url.scheme.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
   }
   std::string_view rest = text.substr(sep + 3);
@@ -123,26 +98,16 @@ Parsed<Url> parseUrl(std::string_view text) {
     const std::string_view port = authority.substr(colon + 1);
     unsigned value = 0;
     const auto [ptr, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-    if (port.empty() || ec != std::errc() || ptr != port.data() + port.size() || value > 65535) {
-      result.error = "invalid port number";
-      return result;
-    }
+    if (port.empty() || ec != std::errc() || ptr != port.data() + port.size() || value > 65535) return fail("invalid port number");
     url.port = static_cast<std::uint16_t>(value);
     authority = authority.substr(0, colon);
   }
-  if (authority.empty()) {
-    result.error = "empty host";
-    return result;
-  }
+  if (authority.empty()) return fail("empty host");
   for (char c : authority) {
-    if (c == ' ' || c == '@' || c == '\\' || c == '#' || c == '?') {
-      result.error = "invalid domain character";
-      return result;
-    }
+    if (c == ' ' || c == '@' || c == '\\' || c == '#' || c == '?') return fail("invalid domain character");
     url.host.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
   }
-  result.value = std::move(url);
-  return result;
+  return url;
 }
 
 std::size_t Capability::commandCount() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/assets.hpp"
+#include "core/result.hpp"
 
 namespace zendrava {
 
@@ -28,15 +29,8 @@ struct Url {
   std::string text() const;
 };
 
-// A parsed value, or the parse error.
-template <class T>
-struct Parsed {
-  std::optional<T> value;
-  std::string error;
-};
-
-Parsed<SemanticVersion> parseSemanticVersion(std::string_view text);
-Parsed<Url> parseUrl(std::string_view text);
+Result<SemanticVersion> parseSemanticVersion(std::string_view text);
+Result<Url> parseUrl(std::string_view text);
 
 struct WindowConfig {
   std::string label;

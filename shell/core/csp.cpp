@@ -66,7 +66,8 @@ PagePolicy pagePolicy(std::string html, const std::vector<CspDirective>& configu
 
 std::uint64_t randomNonce() {
   std::uint8_t bytes[8];
-  if (!osRandomBytes(bytes).empty()) std::abort();  // no unguessable nonce: refuse to serve a guessable one
+  // No unguessable nonce: end the process rather than serve a guessable one.
+  osRandomBytes(bytes).value();
   std::uint64_t v = 0;
   for (std::uint8_t b : bytes) v = (v << 8) | b;
   return v;

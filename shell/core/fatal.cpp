@@ -16,7 +16,7 @@ std::string currentThreadName() {
   return name;
 }
 
-void startupFailure(std::string_view message, std::source_location where) {
+void startupFailure(std::string_view message, SourceLocation where) {
   const std::string report = "thread '" + currentThreadName() + "' failed at " + where.file_name() + ":" +
                              std::to_string(where.line()) + ":" + std::to_string(where.column()) + ":\n" +
                              std::string(message) + "\n";

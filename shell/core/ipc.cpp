@@ -1,6 +1,8 @@
 #include "core/ipc.hpp"
 
-#include "core/answer.hpp"
+#include <algorithm>
+
+#include "core/origin.hpp"
 
 namespace zendrava {
 
@@ -12,20 +14,20 @@ bool constantTimeEqual(std::string_view a, std::string_view b) {
   return diff == 0;
 }
 
-IpcVerdict checkIpcMessage(const SecurityConfig& security, std::string_view invokeKey,
+Result<void> checkIpcMessage(const SecurityConfig& security, std::string_view invokeKey,
                            const IpcMessage& message, bool (*isRegistered)(std::string_view)) {
-  if (message.origin != kOrigin) return {false, "IPC is not allowed from this origin"};
-  if (invokeKey.empty() || !constantTimeEqual(message.key, invokeKey)) return {false, "invalid invoke key"};
+  if (!isAppOrigin(message.origin)) return fail("IPC is not allowed from this origin");
+  if (invokeKey.empty() || !constantTimeEqual(message.key, invokeKey)) return fail("invalid invoke key");
   const std::size_t colon = message.command.find(':');
   const std::string command(message.command);
-  if (colon == std::string_view::npos) return {false, "command " + command + " not allowed"};
+  if (colon == std::string_view::npos) return fail("command " + command + " not allowed");
   const std::string_view module = message.command.substr(0, colon);
   const std::string_view name = message.command.substr(colon + 1);
   bool allowed = false;
   for (const Capability& c : security.capabilities) allowed = allowed || c.allows(message.window, module, name);
-  if (!allowed) return {false, "command " + command + " not allowed by the capability"};
-  if (isRegistered == nullptr || !isRegistered(message.command)) return {false, "command " + command + " not found"};
-  return {true, {}};
+  if (!allowed) return fail("command " + command + " not allowed by the capability");
+  if (isRegistered == nullptr || !isRegistered(message.command)) return fail("command " + command + " not found");
+  return {};
 }
 
 }  // namespace zendrava

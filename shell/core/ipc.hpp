@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/config.hpp"
+#include "core/result.hpp"
 
 namespace zendrava {
 
@@ -15,15 +16,11 @@ struct IpcMessage {
   std::string_view key;     // the invoke key the page sent
 };
 
-struct IpcVerdict {
-  bool accepted = false;
-  std::string error;  // shown to the page when refused; never holds the key
-};
-
 // Origin must be the app origin, the key must equal the invoke key (constant-time), the
 // capability must allow the command and the builder must have it registered.
-// `isRegistered` answers whether a command handler exists.
-IpcVerdict checkIpcMessage(const SecurityConfig& security, std::string_view invokeKey,
+// `isRegistered` answers whether a command handler exists. A refusal's message is shown to the
+// page and never holds the key.
+Result<void> checkIpcMessage(const SecurityConfig& security, std::string_view invokeKey,
                            const IpcMessage& message, bool (*isRegistered)(std::string_view) = nullptr);
 
 // Equality of two texts whose time does not depend on where they differ.

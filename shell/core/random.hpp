@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 
+#include "core/result.hpp"
+
 namespace zendrava {
 
-// Fills `out` (at most 256 bytes, one request). Returns the system error text, empty on success.
-std::string osRandomBytes(std::span<std::uint8_t> out);
+// Fills `out` (at most 256 bytes, one request); the error is the system's.
+Result<void> osRandomBytes(std::span<std::uint8_t> out);
 
 }  // namespace zendrava

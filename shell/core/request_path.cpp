@@ -1,5 +1,6 @@
 #include "core/request_path.hpp"
 
+#include "core/origin.hpp"
 #include "core/utf8.hpp"
 
 namespace zendrava {
@@ -45,13 +46,10 @@ std::string percentDecode(std::string_view text) {
   return toValidUtf8(bytes);
 }
 
-std::string requestPath(std::string_view url, std::string_view origin) {
+std::string requestPath(std::string_view url) {
   const std::size_t cut = url.find_first_of("?#");
   if (cut != std::string_view::npos) url = url.substr(0, cut);
-  // The origin must end where the URL's authority ends: "zendrava://localhost.evil/x" is
-  // another origin, not the app's with the path ".evil/x".
-  const bool sameOrigin = url.starts_with(origin) && (url.size() == origin.size() || url[origin.size()] == '/');
-  std::string_view path = sameOrigin ? url.substr(origin.size()) : std::string_view();
+  std::string_view path = afterAppOrigin(url).value_or(std::string_view());
   if (path.ends_with('/')) path.remove_suffix(1);
   std::string decoded = percentDecode(path);
   if (decoded.empty()) return "index.html";

@@ -2,8 +2,8 @@
 
 namespace zendrava {
 
-std::optional<std::string> z85Encode(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() % 4 != 0) return std::nullopt;
+Result<std::string> z85Encode(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() % 4 != 0) return fail("Z85 takes whole groups of 4 bytes, not " + std::to_string(bytes.size()));
   std::string out;
   out.reserve(bytes.size() / 4 * 5);
   for (std::size_t i = 0; i < bytes.size(); i += 4) {

@@ -2,16 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "core/result.hpp"
 
 namespace zendrava {
 
 inline constexpr std::string_view kZ85Alphabet =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:+=^!/*?&<>()[]{}@%$#";
 
-// Nothing when the length is not a multiple of 4.
-std::optional<std::string> z85Encode(std::span<const std::uint8_t> bytes);
+// An error when the length is not a multiple of 4.
+Result<std::string> z85Encode(std::span<const std::uint8_t> bytes);
 
 }  // namespace zendrava

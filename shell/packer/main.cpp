@@ -45,11 +45,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <exported site folder> <output folder>\n", argv[0]);
     return 2;
   }
-  zendrava::packer::PackedSet set;
-  if (const std::string error = zendrava::packer::packSite(argv[1], set); !error.empty()) {
-    std::fprintf(stderr, "packer: %s\n", error.c_str());
+  zendrava::Result<zendrava::packer::PackedSet> packed = zendrava::packer::packSite(argv[1]);
+  if (!packed) {
+    std::fprintf(stderr, "packer: %s\n", packed.error().message.c_str());
     return 1;
   }
+  const zendrava::packer::PackedSet& set = packed.value();
   std::error_code ec;
   fs::create_directories(argv[2], ec);
   std::size_t stored = 0;

@@ -91,20 +91,21 @@ std::string sha256Source(std::string_view bytes) {
   return "'sha256-" + std::string(reinterpret_cast<char*>(base64), static_cast<std::size_t>(n)) + "'";
 }
 
-std::string packSite(const fs::path& root, PackedSet& out) {
+Result<PackedSet> packSite(const fs::path& root) {
+  PackedSet out;
   std::error_code ec;
-  if (!fs::is_directory(root, ec)) return "not a folder: " + root.string();
+  if (!fs::is_directory(root, ec)) return fail("not a folder: " + root.string());
   std::vector<fs::path> files;
   for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
     if (it->is_regular_file()) files.push_back(it->path());
-  if (ec) return "cannot read " + root.string() + ": " + ec.message();
+  if (ec) return fail("cannot read " + root.string() + ": " + ec.message());
   std::sort(files.begin(), files.end());
 
   std::map<std::string, std::size_t> streamOfContent;
   std::vector<const std::string*> distinct;
   std::vector<std::string> contents(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!readFile(files[i], contents[i])) return "cannot read " + files[i].string();
+    if (!readFile(files[i], contents[i])) return fail("cannot read " + files[i].string());
     std::string key = "/" + fs::relative(files[i], root).generic_string();
     out.uncompressedBytes += contents[i].size();
     auto [it, inserted] = streamOfContent.emplace(contents[i], distinct.size());
@@ -119,7 +120,7 @@ std::string packSite(const fs::path& root, PackedSet& out) {
     }
   }
   if (std::find(out.paths.begin(), out.paths.end(), "/index.html") == out.paths.end())
-    return "the site has no index.html in " + root.string();
+    return fail("the site has no index.html in " + root.string());
 
   // Brotli at its best quality is slow; compress the distinct contents in parallel.
   out.streams.assign(distinct.size(), {});
@@ -132,16 +133,17 @@ std::string packSite(const fs::path& root, PackedSet& out) {
     }));
   for (auto& j : jobs) j.get();
   for (std::size_t i = 0; i < out.streams.size(); ++i)
-    if (out.streams[i].empty()) return "Brotli compression failed";
+    if (out.streams[i].empty()) return fail("Brotli compression failed");
 
   auto fileTable = buildPhf(out.paths);
   std::vector<std::string> pagePaths;
   for (const PackedPage& p : out.pages) pagePaths.push_back(p.path);
   auto pageTable = buildPhf(pagePaths);
-  if (!fileTable || !pageTable) return "no perfect-hash table found for the paths";
-  out.fileTable = std::move(*fileTable);
-  out.pageTable = std::move(*pageTable);
-  return {};
+  if (!fileTable) return fileTable.error();
+  if (!pageTable) return pageTable.error();
+  out.fileTable = std::move(fileTable).value();
+  out.pageTable = std::move(pageTable).value();
+  return out;
 }
 
 std::vector<std::pair<std::string, std::string>> generatedSources(const PackedSet& set, int shards) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/result.hpp"
 #include "packer/phf_builder.hpp"
 
 namespace zendrava::packer {
@@ -29,8 +30,8 @@ struct PackedSet {
 // "'sha256-<Base64 with padding>'" of the bytes.
 std::string sha256Source(std::string_view bytes);
 
-// Reads every regular file under `root`. Returns an error text, empty on success.
-std::string packSite(const std::filesystem::path& root, PackedSet& out);
+// Reads every regular file under `root` into a packed set.
+Result<PackedSet> packSite(const std::filesystem::path& root);
 
 // Generated sources by file name: "assets_set.cpp" and `shards` files "assets_streams_N.cpp".
 std::vector<std::pair<std::string, std::string>> generatedSources(const PackedSet& set, int shards);

@@ -62,13 +62,13 @@ std::optional<PhfLayout> tryKey(const std::vector<std::string>& paths, std::uint
 
 }  // namespace
 
-std::optional<PhfLayout> buildPhf(const std::vector<std::string>& paths) {
-  if (std::set<std::string>(paths.begin(), paths.end()).size() != paths.size()) return std::nullopt;
+Result<PhfLayout> buildPhf(const std::vector<std::string>& paths) {
+  if (std::set<std::string>(paths.begin(), paths.end()).size() != paths.size()) return fail("the paths are not distinct");
   if (paths.empty()) return PhfLayout{};
   std::uint64_t seed = 0x7A656E6472617661ULL;  // fixed, so equal inputs give equal tables
   for (int attempt = 0; attempt < 1000; ++attempt)
-    if (auto layout = tryKey(paths, splitmix(seed))) return layout;
-  return std::nullopt;
+    if (std::optional<PhfLayout> layout = tryKey(paths, splitmix(seed))) return std::move(*layout);
+  return fail("no perfect-hash table found for the paths");
 }
 
 }  // namespace zendrava::packer

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/perfect_hash.hpp"
+#include "core/result.hpp"
 
 namespace zendrava::packer {
 
@@ -16,7 +16,7 @@ struct PhfLayout {
   std::vector<std::size_t> slots;  // slots[s] = index of the path placed in slot s
 };
 
-// One displacement pair per five paths. Nothing when the paths are not distinct.
-std::optional<PhfLayout> buildPhf(const std::vector<std::string>& paths);
+// One displacement pair per five paths. An error when the paths are not distinct.
+Result<PhfLayout> buildPhf(const std::vector<std::string>& paths);
 
 }  // namespace zendrava::packer

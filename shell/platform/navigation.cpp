@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/answer.hpp"
+#include "core/origin.hpp"
 
 namespace zendrava::platform {
 namespace {
@@ -13,13 +13,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
-}
-
-// The app origin itself or anything below it; "zendrava://localhost.example/" is not.
-bool onAppOrigin(std::string_view url) {
-  if (!startsWithNoCase(url, kOrigin)) return false;
-  const std::string_view rest = url.substr(kOrigin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
 }
 
 }  // namespace
@@ -33,11 +26,11 @@ std::string originOf(std::string_view url) {
 
 bool isWebLink(std::string_view url) { return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://"); }
 
-bool mayNavigate(std::string_view url) {
-  if (onAppOrigin(url)) return true;
-  // A page's own object URLs (the backup download) are of the form blob:zendrava://localhost/<uuid>.
-  if (startsWithNoCase(url, "blob:")) return onAppOrigin(url.substr(5));
-  return url == "about:blank" || url == "about:srcdoc";
+Navigation navigationFor(std::string_view url) {
+  if (onAppOrigin(url)) return Navigation::Load;
+  // A page's own object URLs are of the form blob:zendrava://localhost/<uuid>.
+  if (startsWithNoCase(url, "blob:") && onAppOrigin(url.substr(5))) return Navigation::Download;
+  return Navigation::Refuse;
 }
 
 }  // namespace zendrava::platform

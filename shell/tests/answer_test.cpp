@@ -14,8 +14,8 @@ using test::exportedFiles;
 class AnswerTest : public ::testing::Test {
  protected:
   AppConfig config = buildAppConfig(embeddedAssetSet());
-  Answer get(const std::string& pathAndQuery) {
-    return answerRequest(config.assets, config.security, std::string(kOrigin) + pathAndQuery);
+  Answer get(std::string_view pathAndQuery) {
+    return answerRequest(config.assets, config.security, std::string(kOrigin).append(pathAndQuery));
   }
   std::string header(const Answer& a, std::string_view name) {
     for (const auto& [n, v] : a.headers)
@@ -68,13 +68,17 @@ TEST_F(AnswerTest, EveryExportedFileComesBackWithItsBytesTypeAndHeaders) {
     EXPECT_EQ(a.assetKey, key);
     EXPECT_EQ(a.body, bytes) << key;  // the export is valid UTF-8, so pages are unchanged
     const std::string type = expectedType(key);
-    if (!type.empty()) EXPECT_EQ(a.contentType, type) << key;
+    if (!type.empty()) {
+      EXPECT_EQ(a.contentType, type) << key;
+    }
     ASSERT_GE(a.headers.size(), 2u);
     EXPECT_EQ(a.headers[0], (std::pair<std::string, std::string>{"Content-Type", a.contentType}));
     EXPECT_EQ(a.headers[1], (std::pair<std::string, std::string>{"Access-Control-Allow-Origin", "zendrava://localhost"}));
     const bool page = key.ends_with(".html");
     EXPECT_EQ(a.headers.size(), page ? 3u : 2u) << key;
-    if (page) EXPECT_EQ(a.headers[2].first, "Content-Security-Policy");
+    if (page) {
+      EXPECT_EQ(a.headers[2].first, "Content-Security-Policy");
+    }
   }
 }
 
@@ -87,7 +91,7 @@ TEST_F(AnswerTest, RouteFormsFindThePageFile) {
     for (const std::string& form : {route, route + "/", route + ".html", route + "?x=1#y", route + "/?_rsc=1", escaped})
       EXPECT_EQ(get(form).assetKey, key) << form;
   }
-  for (const std::string& home : {"", "/", "?x=1", "#y", "/index.html", "/index"}) {
+  for (const std::string_view home : {"", "/", "?x=1", "#y", "/index.html", "/index"}) {
     const Answer a = get(home);
     EXPECT_EQ(a.assetKey, "/index.html") << home;
     EXPECT_EQ(a.contentType, "text/html");
@@ -104,7 +108,7 @@ TEST_F(AnswerTest, PayloadsArePlainTextAndMissingOnesFallBackToTheHomePage) {
     EXPECT_EQ(a.contentType, "text/plain") << key;
   }
   EXPECT_GT(payloads, 0);
-  for (const std::string& missing : {"/learn/index.txt", "/no-such-route.txt", "/_next/static/chunks/missing.js", "/a%00b"}) {
+  for (const std::string_view missing : {"/learn/index.txt", "/no-such-route.txt", "/_next/static/chunks/missing.js", "/a%00b"}) {
     const Answer a = get(missing);
     EXPECT_EQ(a.assetKey, "/index.html") << missing;
     EXPECT_EQ(a.contentType, "text/html") << missing;  // the router then loads the page instead
@@ -130,7 +134,7 @@ TEST_F(AnswerTest, PagePolicyHoldsSelfEveryScriptFileAndThePagesOwnInlineScripts
   }
   EXPECT_EQ(names, (std::vector<std::string>{"base-uri", "connect-src", "default-src", "font-src", "form-action",
                                              "frame-ancestors", "img-src", "object-src", "script-src", "style-src"}));
-  EXPECT_NE(policy.find("connect-src 'self' ipc: http://ipc.localhost; "), std::string::npos);
+  EXPECT_NE(policy.find("connect-src 'self' ipc:; "), std::string::npos);
   EXPECT_NE(policy.find("style-src 'self' 'unsafe-inline'"), std::string::npos);
 }
 

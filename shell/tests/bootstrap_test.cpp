@@ -6,6 +6,7 @@
 
 #include "app/builder.hpp"
 #include "core/bootstrap.hpp"
+#include "core/json.hpp"
 
 namespace zendrava {
 namespace {
@@ -24,18 +25,28 @@ TEST(Bootstrap, JsonParseLiteralEscapesBackslashesAndSingleQuotes) {
       {"\x01", R"(JSON.parse('"\\u0001"'))"},
       {"क", R"(JSON.parse('"क"'))"},
   };
-  for (const Case& c : cases) EXPECT_EQ(jsonParseLiteral(c.text), c.literal) << c.text;
-  EXPECT_FALSE(jsonParseLiteral("\xFF").has_value());
+  for (const Case& c : cases) EXPECT_EQ(jsonParseLiteral(c.text).value(), c.literal) << c.text;
+  EXPECT_FALSE(jsonParseLiteral("\xFF").ok());
+}
+
+TEST(Json, StringsAreAlwaysValidJson) {
+  EXPECT_EQ(jsonString("command a\"b\\c not found"), R"("command a\"b\\c not found")");
+  EXPECT_EQ(jsonString("\b\f\n\r\t\x1f"), R"("\b\f\n\r\t\u001f")");
+  EXPECT_EQ(jsonString("bad \xFF byte"), "\"bad \xEF\xBF\xBD byte\"");  // U+FFFD, never raw bytes
+  EXPECT_EQ(jsonString("क"), "\"क\"");
 }
 
 TEST(Bootstrap, FillsEveryPlaceholder) {
-  const FilledBootstrap b = fillBootstrap("k3y'\\\"<>");
-  ASSERT_TRUE(b.error.empty()) << b.error;
+  const Result<std::string> filled = fillBootstrap("k3y'\\\"<>");
+  ASSERT_TRUE(filled.ok()) << filled.error().message;
+  const std::string& script = filled.value();
   for (const char* placeholder : {"__PROCESS_IPC_MESSAGE_FN__", "__OS_NAME__", "__FETCH_CHANNEL_COMMAND__", "__INVOKE_KEY__"})
-    EXPECT_EQ(b.script.find(placeholder), std::string::npos) << placeholder;
-  EXPECT_NE(b.script.find(R"(JSON.parse('"linux"'))"), std::string::npos);
-  EXPECT_NE(b.script.find(ipcMessageProcessor()), std::string::npos);
-  EXPECT_FALSE(fillBootstrap("\xC3").error.empty());  // not UTF-8: the serialiser's error
+    EXPECT_EQ(script.find(placeholder), std::string::npos) << placeholder;
+  EXPECT_NE(script.find(R"(JSON.parse('"linux"'))"), std::string::npos);
+  EXPECT_NE(script.find(ipcMessageProcessor()), std::string::npos);
+  const Result<std::string> broken = fillBootstrap("\xC3");  // not UTF-8: the serialiser's error
+  ASSERT_FALSE(broken.ok());
+  EXPECT_EQ(broken.error().message, "invalid UTF-8 in the invoke key");
 }
 
 // Runs the injected script in Node with a stand-in for WebKit's message handler and returns
@@ -58,7 +69,7 @@ std::string runInNode(const std::string& script) {
 TEST(Bootstrap, RunsInAPageFreezesThePrototypeAndPostsTheKey) {
   if (std::system("node --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "node is not installed";
   Builder builder = Builder::withDefaults();
-  builder.bootstrapScript = fillBootstrap("q'u\\o\"te").script;  // escaping must survive a real parser
+  builder.bootstrapScript = fillBootstrap("q'u\\o\"te").value();  // escaping must survive a real parser
   const std::string page = R"JS(
     const posted = [];
     globalThis.window = globalThis;

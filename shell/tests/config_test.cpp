@@ -56,7 +56,7 @@ TEST(AppConfiguration, MainWindow) {
 TEST(AppConfiguration, SecurityPolicyInOrder) {
   const SecurityConfig& s = config().security;
   EXPECT_EQ(cspHeaderText(s.csp),
-            "base-uri 'self'; connect-src 'self' ipc: http://ipc.localhost; default-src 'self'; font-src 'self' data:; "
+            "base-uri 'self'; connect-src 'self' ipc:; default-src 'self'; font-src 'self' data:; "
             "form-action 'none'; frame-ancestors 'none'; img-src 'self' data: blob:; object-src 'none'; "
             "script-src 'self'; style-src 'self' 'unsafe-inline'");
   EXPECT_TRUE(s.freezePrototype);
@@ -99,24 +99,24 @@ TEST(AppConfiguration, DefaultIconIsA32By32RgbaImage) {
 
 TEST(SemanticVersion, Parsing) {
   const auto full = parseSemanticVersion("1.22.333-alpha.1+build.5");
-  ASSERT_TRUE(full.value.has_value());
-  EXPECT_EQ(*full.value, (SemanticVersion{1, 22, 333, "alpha.1", "build.5"}));
+  ASSERT_TRUE(full.ok());
+  EXPECT_EQ(full.value(), (SemanticVersion{1, 22, 333, "alpha.1", "build.5"}));
   for (const char* bad : {"", "1", "1.2", "1.2.", "01.2.3", "1.02.3", "1.2.3-", "1.2.3+", "1.2.3-a..b", "a.b.c", "1.2.3 ",
                           "1.2.3.4", "99999999999999999999.0.0"}) {
     const auto r = parseSemanticVersion(bad);
-    EXPECT_FALSE(r.value.has_value()) << bad;
-    EXPECT_FALSE(r.error.empty()) << bad;
+    ASSERT_FALSE(r.ok()) << bad;
+    EXPECT_FALSE(r.error().message.empty()) << bad;
   }
 }
 
 TEST(DevelopmentUrl, Parsing) {
   const auto ok = parseUrl("HTTP://LocalHost:3000");
-  ASSERT_TRUE(ok.value.has_value());
-  EXPECT_EQ(ok.value->text(), "http://localhost:3000/");
-  EXPECT_EQ(parseUrl("http://localhost/next/").value->path, "/next/");
+  ASSERT_TRUE(ok.ok());
+  EXPECT_EQ(ok->text(), "http://localhost:3000/");
+  EXPECT_EQ(parseUrl("http://localhost/next/")->path, "/next/");
   for (const char* bad : {"localhost:3000", "://x", "http://", "http://:3000", "http://localhost:99999", "http://localhost:x",
                           "ht tp://x"})
-    EXPECT_FALSE(parseUrl(bad).value.has_value()) << bad;
+    EXPECT_FALSE(parseUrl(bad).ok()) << bad;
 }
 
 bool registered(std::string_view command) { return command == "window:title"; }
@@ -143,13 +143,14 @@ TEST(IpcBridge, RefusesWrongOriginKeyOrCommand) {
       {{"zendrava://localhost", "main", "title", key}, registered, false, "command title not allowed"},
   };
   for (const Case& c : cases) {
-    const IpcVerdict v = checkIpcMessage(s, key, c.message, c.registry);
-    EXPECT_EQ(v.accepted, c.accepted) << c.message.command << " " << c.message.origin;
-    EXPECT_EQ(v.error, c.error);
-    EXPECT_EQ(v.error.find(key), std::string::npos);  // the key is never echoed
+    const Result<void> v = checkIpcMessage(s, key, c.message, c.registry);
+    EXPECT_EQ(v.ok(), c.accepted) << c.message.command << " " << c.message.origin;
+    const std::string error = v ? "" : v.error().message;
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(error.find(key), std::string::npos);  // the key is never echoed
   }
   // With no key at all on the shell side nothing is accepted, even an empty key from the page.
-  EXPECT_FALSE(checkIpcMessage(s, "", {"zendrava://localhost", "main", "window:title", ""}, registered).accepted);
+  EXPECT_FALSE(checkIpcMessage(s, "", {"zendrava://localhost", "main", "window:title", ""}, registered).ok());
 }
 
 TEST(IpcBridge, ConstantTimeEquality) {

@@ -29,7 +29,9 @@ TEST(AnswerGarbage, AnyBytesAnyLengthGetAFileOfTheSet) {
       const Answer a = answerRequest(config.assets, config.security, url);
       ASSERT_EQ(a.status, 200);
       ASSERT_NE(config.assets.set().files.find(a.assetKey), nullptr) << a.assetKey;
-      if (!a.assetKey.ends_with(".html")) ASSERT_EQ(a.body, config.assets.get(a.assetKey));
+      if (!a.assetKey.ends_with(".html")) {
+        ASSERT_EQ(a.body, config.assets.get(a.assetKey));
+      }
       ASSERT_FALSE(a.contentType.empty());
     }
   }

@@ -51,7 +51,7 @@ TEST(Sha256Source, Base64WithPaddingInQuotes) {
 // A table built from these paths: every one is found in its slot, others are not.
 void expectPerfect(const std::vector<std::string>& paths) {
   const auto layout = buildPhf(paths);
-  ASSERT_TRUE(layout.has_value());
+  ASSERT_TRUE(layout.ok());
   EXPECT_EQ(layout->displacements.size(), (paths.size() + 4) / 5);
   struct Entry {
     std::string_view path;
@@ -78,9 +78,9 @@ TEST(PerfectHash, EveryPathLandsInItsOwnSlot) {
 }
 
 TEST(PerfectHash, RefusesDuplicatesAndHandlesAnEmptyTable) {
-  EXPECT_FALSE(buildPhf({"/a", "/a"}).has_value());
+  EXPECT_FALSE(buildPhf({"/a", "/a"}).ok());
   const auto empty = buildPhf({});
-  ASSERT_TRUE(empty.has_value());
+  ASSERT_TRUE(empty.ok());
   struct Entry {
     std::string_view path;
   };
@@ -107,14 +107,14 @@ TEST(Brotli, DecodesInPiecesAndRefusesStreamsThatDoNotEnd) {
   for (int i = 0; i < 300000; ++i) big.push_back(static_cast<char>('a' + rng() % 7));  // many 4 KiB pieces both ways
   const std::string stream = compress(big);
   ASSERT_GT(stream.size(), 8192u);
-  EXPECT_EQ(decodeBrotli(bytesOf(stream)), big);
-  EXPECT_EQ(decodeBrotli(bytesOf(compress(""))), "");
+  EXPECT_EQ(decodeBrotli(bytesOf(stream)).value(), big);
+  EXPECT_EQ(decodeBrotli(bytesOf(compress(""))).value(), "");
 
-  EXPECT_FALSE(decodeBrotli(bytesOf(stream.substr(0, stream.size() - 1))).has_value());  // truncated
-  EXPECT_FALSE(decodeBrotli(bytesOf(stream.substr(0, 5000))).has_value());
-  EXPECT_FALSE(decodeBrotli(bytesOf(stream + "junk")).has_value());                     // bytes after the end
-  EXPECT_FALSE(decodeBrotli(bytesOf(std::string(64, '\xFF'))).has_value());             // not Brotli
-  EXPECT_FALSE(decodeBrotli({}).has_value());                                           // no stream at all
+  EXPECT_FALSE(decodeBrotli(bytesOf(stream.substr(0, stream.size() - 1))).ok());  // truncated
+  EXPECT_FALSE(decodeBrotli(bytesOf(stream.substr(0, 5000))).ok());
+  EXPECT_FALSE(decodeBrotli(bytesOf(stream + "junk")).ok());                     // bytes after the end
+  EXPECT_FALSE(decodeBrotli(bytesOf(std::string(64, '\xFF'))).ok());             // not Brotli
+  EXPECT_FALSE(decodeBrotli({}).ok());                                           // no stream at all
 }
 
 TEST(Brotli, AFileWhoseStreamIsBrokenIsMissingAndTheNextCandidateAnswers) {
@@ -122,7 +122,7 @@ TEST(Brotli, AFileWhoseStreamIsBrokenIsMissingAndTheNextCandidateAnswers) {
   const std::string broken = compress("<!DOCTYPE html><p>practice</p>").substr(0, 10);
   const std::vector<std::string> paths{"/index.html", "/practice.html"};
   const auto layout = buildPhf(paths);
-  ASSERT_TRUE(layout.has_value());
+  ASSERT_TRUE(layout.ok());
   std::vector<StoredFile> files;
   for (std::size_t i : layout->slots) files.push_back({paths[i], bytesOf(i == 0 ? home : broken)});
   const AssetSet set{{layout->key, layout->displacements, files}, {}, {}};
@@ -143,7 +143,7 @@ TEST(Brotli, ASetWithoutAHomePageAnswersNotFound) {
   const std::string stream = compress("only");
   const std::vector<std::string> paths{"/a.txt"};
   const auto layout = buildPhf(paths);
-  ASSERT_TRUE(layout.has_value());
+  ASSERT_TRUE(layout.ok());
   const StoredFile files[] = {{paths[0], bytesOf(stream)}};
   const AssetSet set{{layout->key, layout->displacements, files}, {}, {}};
   const AssetProvider assets(set);
@@ -171,8 +171,9 @@ TEST_F(PackSiteTest, KeysStreamsAndHashListsOfAFolder) {
   write("deep/er/x.js", "x()");
   write("y.js", "y()");
   write("deep/er/x.txt", "1:payload");
-  packer::PackedSet set;
-  ASSERT_EQ(packer::packSite(root, set), "");
+  const Result<packer::PackedSet> packed = packer::packSite(root);
+  ASSERT_TRUE(packed.ok()) << packed.error().message;
+  const packer::PackedSet& set = packed.value();
   EXPECT_EQ(set.paths, (std::vector<std::string>{"/404.html", "/_not-found.html", "/deep/er/x.js", "/deep/er/x.txt",
                                                  "/index.html", "/y.js"}));
   EXPECT_EQ(set.streams.size(), 5u);  // the two identical pages share one stream
@@ -185,7 +186,7 @@ TEST_F(PackSiteTest, KeysStreamsAndHashListsOfAFolder) {
   for (std::size_t i = 0; i < set.paths.size(); ++i) {
     const std::string& s = set.streams[set.streamOf[i]];
     const auto decoded = decodeBrotli({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()});
-    ASSERT_TRUE(decoded.has_value());
+    ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(*decoded, readBack(root / set.paths[i].substr(1))) << set.paths[i];
   }
   // The generated sources name every stream and both tables.
@@ -199,10 +200,12 @@ TEST_F(PackSiteTest, KeysStreamsAndHashListsOfAFolder) {
 
 TEST_F(PackSiteTest, RefusesAFolderWithoutAHomePage) {
   write("about.html", "<p>about</p>");
-  packer::PackedSet set;
-  EXPECT_NE(packer::packSite(root, set).find("no index.html"), std::string::npos);
-  packer::PackedSet none;
-  EXPECT_NE(packer::packSite(root / "missing", none).find("not a folder"), std::string::npos);
+  const Result<packer::PackedSet> noHome = packer::packSite(root);
+  ASSERT_FALSE(noHome.ok());
+  EXPECT_NE(noHome.error().message.find("no index.html"), std::string::npos);
+  const Result<packer::PackedSet> noFolder = packer::packSite(root / "missing");
+  ASSERT_FALSE(noFolder.ok());
+  EXPECT_NE(noFolder.error().message.find("not a folder"), std::string::npos);
 }
 
 }  // namespace

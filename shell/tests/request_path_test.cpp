@@ -47,7 +47,7 @@ TEST(RequestPath, FromUrlToLookupPath) {
       {"", "index.html"},
       {"zendrava:/localhost/practice", "index.html"},
   };
-  for (const Case& c : cases) EXPECT_EQ(requestPath(c.url, kOrigin), c.path) << c.url;
+  for (const Case& c : cases) EXPECT_EQ(requestPath(c.url), c.path) << c.url;
 }
 
 TEST(RequestPath, CandidatesInOrderWithALeadingSlash) {

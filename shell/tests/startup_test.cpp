@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "app/app_main.hpp"
@@ -22,10 +23,31 @@ TEST(StartupDeathTest, ReportOnTheConfigurationThread) {
                "called value\\(\\) on an error result: invalid leading zero in major version number");
 }
 
+// Stands in for a window shell: building always fails with a known error, so start-up's
+// failure path can be seen without a display.
+class ShellWithoutDisplay final : public WindowShell {
+ public:
+  Result<void> buildAndRun(Builder, AppConfig) override { return fail("no display for the test"); }
+};
+
 TEST(StartupDeathTest, ShellBuildFailureAbortsWithTheShellsError) {
-  // The tests' window shell always fails to build.
-  EXPECT_DEATH(appMain(), "thread 'main' failed at [^\n]*app_main\\.cpp:[0-9]+:[0-9]+:\n"
-                          "error while building the application: no display for the test");
+  ShellWithoutDisplay shell;
+  EXPECT_DEATH(appMain(shell), "thread 'main' failed at [^\n]*app_main\\.cpp:[0-9]+:[0-9]+:\n"
+                               "error while building the application: no display for the test");
+}
+
+// What appMain hands the shell: the default builder (with its invoke key) and the whole
+// configuration. Run in a child, since appMain never returns.
+TEST(StartupDeathTest, TheShellGetsTheBuilderAndTheConfiguration) {
+  struct Reporter final : WindowShell {
+    Result<void> buildAndRun(Builder builder, AppConfig config) override {
+      const bool whole = builder.invokeKey.size() == 20 && !builder.bootstrapScript.empty() &&
+                         config.identifier == "com.zendrava.desktop" && config.windows.size() == 1;
+      std::_Exit(whole ? 7 : 1);
+    }
+  };
+  Reporter reporter;
+  EXPECT_EXIT(appMain(reporter), testing::ExitedWithCode(7), "");
 }
 
 TEST(Startup, ConfigurationThreadHasItsNameAndAnEightMebibyteStack) {

@@ -10,20 +10,20 @@ namespace {
 
 TEST(Z85, EncodesThePublishedVector) {
   const std::uint8_t hello[] = {0x86, 0x4F, 0xD2, 0x6F, 0xB5, 0x59, 0xF7, 0x5B};
-  EXPECT_EQ(z85Encode(hello), "HelloWorld");
+  EXPECT_EQ(z85Encode(hello).value(), "HelloWorld");
 }
 
 TEST(Z85, EdgesOfTheAlphabet) {
   const std::uint8_t zeros[4] = {0, 0, 0, 0};
   const std::uint8_t ones[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-  EXPECT_EQ(z85Encode(zeros), "00000");
-  EXPECT_EQ(z85Encode(ones), "%nSc0");  // 2^32 - 1 in base 85
-  EXPECT_EQ(z85Encode(std::span<const std::uint8_t>()), "");
+  EXPECT_EQ(z85Encode(zeros).value(), "00000");
+  EXPECT_EQ(z85Encode(ones).value(), "%nSc0");  // 2^32 - 1 in base 85
+  EXPECT_EQ(z85Encode(std::span<const std::uint8_t>()).value(), "");
 }
 
 TEST(Z85, RefusesALengthThatIsNotAMultipleOfFour) {
   const std::uint8_t three[3] = {1, 2, 3};
-  EXPECT_FALSE(z85Encode(three).has_value());
+  EXPECT_FALSE(z85Encode(three).ok());
 }
 
 TEST(InvokeKey, FreshTwentyZ85CharactersOnEveryStart) {

@@ -86,9 +86,9 @@ std::string respond(const AssetProvider& assets, const SecurityConfig& security,
   return out;
 }
 
-std::string serve(const AssetProvider& assets, const SecurityConfig& security, std::uint16_t port) {
+Error serve(const AssetProvider& assets, const SecurityConfig& security, std::uint16_t port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return std::string("socket: ") + std::strerror(errno);
+  if (fd < 0) return fail(std::string("socket: ") + std::strerror(errno));
   const int one = 1;
   ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in addr{};
@@ -96,8 +96,8 @@ std::string serve(const AssetProvider& assets, const SecurityConfig& security, s
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = htons(port);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
-    return "bind 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
-  if (::listen(fd, 128) != 0) return std::string("listen: ") + std::strerror(errno);
+    return fail("bind 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno));
+  if (::listen(fd, 128) != 0) return fail(std::string("listen: ") + std::strerror(errno));
   socklen_t len = sizeof addr;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
   std::printf("listening on http://127.0.0.1:%u\n", static_cast<unsigned>(ntohs(addr.sin_port)));
@@ -106,7 +106,7 @@ std::string serve(const AssetProvider& assets, const SecurityConfig& security, s
     const int client = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) {
       if (errno == EINTR || errno == ECONNABORTED || errno == EMFILE) continue;
-      return std::string("accept: ") + std::strerror(errno);
+      return fail(std::string("accept: ") + std::strerror(errno));
     }
     std::thread([client, &assets, &security] { handle(client, assets, security); }).detach();
   }

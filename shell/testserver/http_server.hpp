@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/answer.hpp"
+#include "core/result.hpp"
 
 namespace zendrava::testserver {
 
@@ -17,7 +18,7 @@ std::string appUrlForTarget(std::string_view target);
 std::string respond(const AssetProvider& assets, const SecurityConfig& security, std::string_view requestHead);
 
 // Binds 127.0.0.1:port (0 = any free port), prints "listening on http://127.0.0.1:PORT" and
-// serves until killed. Returns an error text when it cannot start.
-std::string serve(const AssetProvider& assets, const SecurityConfig& security, std::uint16_t port);
+// serves until killed. Returns only with the error that keeps it from serving.
+Error serve(const AssetProvider& assets, const SecurityConfig& security, std::uint16_t port);
 
 }  // namespace zendrava::testserver

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const zendrava::AppConfig config = zendrava::buildAppConfig(zendrava::embeddedAssetSet());
-  const std::string error = zendrava::testserver::serve(config.assets, config.security, static_cast<std::uint16_t>(port));
-  std::fprintf(stderr, "zendrava-testserver: %s\n", error.c_str());
+  const zendrava::Error error = zendrava::testserver::serve(config.assets, config.security, static_cast<std::uint16_t>(port));
+  std::fprintf(stderr, "zendrava-testserver: %s\n", error.message.c_str());
   return 1;
 }

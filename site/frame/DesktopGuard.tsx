@@ -1,6 +1,16 @@
 "use client";
 
-import { useEffect } from "react";
+import { useEffect, useState } from "react";
+
+/**
+ * What the desktop shell leaves on the window of a page it reloaded because the page's web
+ * process ended ("crashed" or "out-of-memory"), and the line that tells the learner.
+ */
+const RELOADED: Record<string, string> = {
+  crashed: "The page stopped unexpectedly and was reloaded. Your saved results are kept.",
+  "out-of-memory": "The page ran out of memory and was reloaded. Your saved results are kept.",
+};
+const NOTICE_MS = 20_000;
 
 /** Reload keys of the web view: F5 with any modifiers, Ctrl/Cmd+R (with Shift too). */
 export function isReloadKey(event: Pick<KeyboardEvent, "key" | "ctrlKey" | "metaKey">): boolean {
@@ -13,9 +23,18 @@ export function isReloadKey(event: Pick<KeyboardEvent, "key" | "ctrlKey" | "meta
 /**
  * Keeps the web view's context menu and reload keys away from the learner: a
  * reload mid-test would throw the test away. Only the browser's default action
- * is cancelled; page key handlers still see every key.
+ * is cancelled; page key handlers still see every key. After the shell reloaded
+ * the page, says so in a line for a while.
  */
 export function DesktopGuard() {
+  const [notice, setNotice] = useState<string | null>(null);
+  useEffect(() => {
+    const reason = (window as { __ZENDRAVA_RELOADED__?: unknown }).__ZENDRAVA_RELOADED__;
+    if (typeof reason !== "string" || !Object.hasOwn(RELOADED, reason)) return;
+    setNotice(RELOADED[reason]);
+    const timer = setTimeout(() => setNotice(null), NOTICE_MS);
+    return () => clearTimeout(timer);
+  }, []);
   useEffect(() => {
     const onContextMenu = (event: Event) => event.preventDefault();
     const onKeyDown = (event: KeyboardEvent) => {
@@ -28,5 +47,9 @@ export function DesktopGuard() {
       window.removeEventListener("keydown", onKeyDown, { capture: true });
     };
   }, []);
-  return null;
+  return notice ? (
+    <p className="toast" role="status">
+      {notice}
+    </p>
+  ) : null;
 }

@@ -8,12 +8,16 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { afterAll, beforeAll } from "vitest";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 
 /** The automation build of the shell; ZENDRAVA_AUTOMATION_BINARY overrides it. */
 export const automationBinary =
   process.env.ZENDRAVA_AUTOMATION_BINARY ?? path.join(repoRoot, "build", "shell", "zendrava-automation");
+
+/** The shipped build of the shell (no automation), for a launch of its own beside a session. */
+export const shippedBinary = path.join(path.dirname(automationBinary), "zendrava");
 
 export const APP_ORIGIN = "zendrava://localhost";
 
@@ -98,6 +102,7 @@ async function freePort(): Promise<number> {
 }
 
 // One connection per request: WebKitWebDriver closes idle connections that fetch() would reuse.
+// A request that gets no answer in a minute fails rather than hanging the test.
 function send(url: string, method: string, body?: unknown): Promise<{ status: number; body: string }> {
   const payload = body === undefined ? undefined : JSON.stringify(body);
   return new Promise((resolve, reject) => {
@@ -117,6 +122,7 @@ function send(url: string, method: string, body?: unknown): Promise<{ status: nu
       },
     );
     req.on("error", reject);
+    req.setTimeout(60_000, () => req.destroy(new Error(`no answer to ${method} ${url}`)));
     if (payload !== undefined) req.write(payload);
     req.end();
   });
@@ -137,7 +143,16 @@ function descendants(pid: number): number[] {
 // So that the next window starts on an empty screen and the profile folder can be removed.
 async function waitForExit(pids: number[], timeoutMs = 10_000): Promise<void> {
   const end = Date.now() + timeoutMs;
-  while (pids.some((pid) => existsSync(`/proc/${pid}`)) && Date.now() < end) await sleep(50);
+  while (pids.some(running) && Date.now() < end) await sleep(50);
+}
+
+// A process that has ended but is not yet reaped (a killed web process) writes nothing more.
+function running(pid: number): boolean {
+  try {
+    return readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /s, "")[0] !== "Z";
+  } catch {
+    return false;
+  }
 }
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
@@ -151,12 +166,17 @@ export class WebDriverError extends Error {
   }
 }
 
-/** One WebKitWebDriver process; every session it opens runs the shell with the profile's environment. */
+/**
+ * One WebKitWebDriver process; every session it opens runs the shell with the profile's
+ * environment. Attached (Driver.attach), the test starts one shell itself and every session
+ * drives that same running shell.
+ */
 export class Driver {
   private constructor(
     private readonly process: ChildProcess,
     readonly url: string,
     readonly profile: Profile,
+    private readonly app?: ChildProcess,
   ) {}
 
   /** The driver's and the app's error output, the page's console among it ("… CONSOLE ERROR …"). */
@@ -176,12 +196,39 @@ export class Driver {
     const driver = new Driver(child, `http://127.0.0.1:${port}`, profile);
     // The app inherits the driver's error stream; the automation build writes the page's console there.
     child.stderr?.on("data", (d) => (driver.console += String(d)));
-    const stderr = () => driver.console;
+    return driver.ready();
+  }
+
+  /**
+   * Starts the shell itself (its automation build, with WebKit's inspector server on a port of
+   * its own) and a WebKitWebDriver that drives it. A session ends when the page's web process
+   * dies; here a new one can be opened on the same running shell afterwards.
+   */
+  static async attach(profile: Profile = makeProfile()): Promise<Driver> {
+    const inspector = await freePort();
+    const app = spawn(automationBinary, [], {
+      env: { ...profile.env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    const port = await freePort();
+    // A new session replaces one that a dead page process left behind.
+    const child = spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${inspector}`, "--replace-on-new-session"], {
+      env: profile.env,
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    const driver = new Driver(child, `http://127.0.0.1:${port}`, profile, app);
+    for (const output of [app.stderr, child.stderr]) output?.on("data", (d) => (driver.console += String(d)));
+    return driver.ready();
+  }
+
+  private async ready(): Promise<Driver> {
+    const child = this.process;
+    const stderr = () => this.console;
     for (let i = 0; i < 100; i++) {
       if (child.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${stderr()}`);
       try {
-        const r = await send(`${driver.url}/status`, "GET");
-        if (r.status === 200) return driver;
+        const r = await send(`${this.url}/status`, "GET");
+        if (r.status === 200) return this;
       } catch {
         // not listening yet
       }
@@ -200,13 +247,23 @@ export class Driver {
     return json.value;
   }
 
-  /** Starts the shell and waits until its home page has loaded. */
+  /**
+   * Starts the shell and waits until its home page has loaded; attached, opens a session on
+   * the running shell (retrying while it starts) and waits until its page has loaded.
+   */
   async open(): Promise<Session> {
-    const value = await this.request<{ sessionId: string }>("POST", "/session", {
-      capabilities: {
-        alwaysMatch: { "webkitgtk:browserOptions": { binary: automationBinary, args: [] } },
-      },
-    });
+    const capabilities = this.app
+      ? { alwaysMatch: {} }
+      : { alwaysMatch: { "webkitgtk:browserOptions": { binary: automationBinary, args: [] } } };
+    let value: { sessionId: string } | undefined;
+    for (const end = Date.now() + 15_000; !value; ) {
+      try {
+        value = await this.request<{ sessionId: string }>("POST", "/session", { capabilities });
+      } catch (e) {
+        if (!this.app || Date.now() > end) throw e;
+        await sleep(200); // the shell's inspector server is not listening yet
+      }
+    }
     const session = new Session(this, value.sessionId);
     await session.waitFor(() => document.readyState === "complete" && location.origin === "zendrava://localhost");
     return session;
@@ -215,7 +272,7 @@ export class Driver {
   /** Ends the driver and any app process it left running (a failed test may skip close()). */
   async stop(): Promise<void> {
     // The app and its web, network and GPU processes: all of them write into the profile.
-    const tree = descendants(this.process.pid ?? 0);
+    const tree = this.appProcesses();
     this.process.kill();
     await new Promise((r) => (this.process.exitCode !== null ? r(null) : this.process.once("exit", r)));
     for (const pid of tree) {
@@ -228,11 +285,94 @@ export class Driver {
     await waitForExit(tree);
   }
 
+  /** Whether the test started the shell itself (Driver.attach). */
+  get attached(): boolean {
+    return this.app !== undefined;
+  }
+
   /** The app process this driver started and the web, network and GPU processes under it. */
   appProcesses(): number[] {
+    if (this.app) return this.app.exitCode === null && this.app.pid ? [this.app.pid, ...descendants(this.app.pid)] : [];
     return descendants(this.process.pid ?? 0);
   }
 
+  /** Those of the app's processes whose command name starts with `name` ("WebKitWebProc"). */
+  appProcessesNamed(name: string): number[] {
+    return this.appProcesses().filter((pid) => {
+      try {
+        return readFileSync(`/proc/${pid}/comm`, "utf8").startsWith(name);
+      } catch {
+        return false; // it has ended
+      }
+    });
+  }
+
+}
+
+/** What a test file works with: its own profile's driver and, unless it opens its own, the window. */
+export interface WindowUnderTest {
+  readonly driver: Driver;
+  /** The window opened before the file's first test (absent with `{ open: false }`). */
+  readonly app: Session;
+}
+
+/**
+ * The set-up of one window-test file, called once at its top: starts WebKitWebDriver on a
+ * fresh profile before the first test, opens the window unless `open` is false (for files that
+ * open and close sessions themselves), and afterwards closes the window, stops the driver with
+ * every process it started and removes the profile. With `attach`, the shell is started by the
+ * test itself (Driver.attach), so sessions can be opened on it again.
+ */
+export function useWindow(options: { open?: boolean; attach?: boolean } = {}): WindowUnderTest {
+  const open = options.open ?? true;
+  let driver: Driver | undefined;
+  let app: Session | undefined;
+  beforeAll(async () => {
+    driver = await (options.attach ? Driver.attach() : Driver.start());
+    if (open) app = await driver.open();
+  });
+  afterAll(async () => {
+    await app?.close().catch(() => {});
+    await driver?.stop();
+    driver?.profile.remove();
+  });
+  return {
+    get driver() {
+      if (!driver) throw new Error("the window driver starts before the first test; use it inside a test");
+      return driver;
+    },
+    get app() {
+      if (!open) throw new Error("this file opens its own sessions (useWindow({ open: false }))");
+      if (!app) throw new Error("the window opens before the first test; use it inside a test");
+      return app;
+    },
+  };
+}
+
+/**
+ * Everything the "zendrava" database keeps and the active profile, read in the page with plain
+ * IndexedDB so the app's own code is not the judge. Pass it to Session.run.
+ */
+export function readStore() {
+  return new Promise<unknown>((resolve, reject) => {
+    const open = indexedDB.open("zendrava");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const idb = open.result;
+      const names = ["profiles", "results", "keystats"];
+      const tx = idb.transaction(names, "readonly");
+      const out: Record<string, unknown> = { active: localStorage.getItem("zv:activeProfile") };
+      for (const name of names) {
+        const all = tx.objectStore(name).getAll();
+        all.onsuccess = () => (out[name] = all.result);
+      }
+      tx.oncomplete = () => {
+        idb.close();
+        resolve(out);
+      };
+      tx.onerror = () => reject(tx.error);
+    };
+  });
 }
 
 export interface Rect {
@@ -327,11 +467,24 @@ export class Session {
     await this.call("DELETE", "/actions");
   }
 
-  /** Ends the run: the shell quits, and this waits until its processes have ended. */
+  /** Resolves once WebDriver has ended this session by itself (it does when the page's process dies). */
+  async ended(timeoutMs = 30_000): Promise<void> {
+    for (const end = Date.now() + timeoutMs; Date.now() < end; await sleep(100)) {
+      try {
+        await this.url();
+      } catch (e) {
+        if (e instanceof WebDriverError && e.error === "invalid session id") return;
+      }
+    }
+    throw new Error(`session ${this.id} did not end`);
+  }
+
+  /** Ends the run: the shell quits, and this waits until its processes have ended (attached: the session only). */
   async close(): Promise<void> {
     const tree = this.driver.appProcesses();
     await this.call("DELETE", "");
-    await waitForExit(tree);
+    // An attached shell outlives its sessions; Driver.stop() ends it.
+    if (!this.driver.attached) await waitForExit(tree);
   }
 }
 

@@ -1,23 +1,24 @@
-#include "platform/gtk_menu.hpp"
+#include "platform/gtk/menu.hpp"
 
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "platform/gtk/signals.hpp"
 
 namespace zendrava::platform {
 namespace {
 
 using Action = std::function<void()>;
 
-void runAction(GtkMenuItem*, gpointer data) { (*static_cast<Action*>(data))(); }
+void runAction(GtkMenuItem*, Action* action) { (*action)(); }
 
-void deleteAction(gpointer data, GClosure*) { delete static_cast<Action*>(data); }
+void focusPage(GtkMenuShell*, WebKitWebView* view) { gtk_widget_grab_focus(GTK_WIDGET(view)); }
 
 GtkWidget* item(GtkWidget* menu, const char* label, Action action) {
   GtkWidget* entry = gtk_menu_item_new_with_label(label);  // plain label: no mnemonic
   if (action) {
-    g_signal_connect_data(entry, "activate", G_CALLBACK(runAction), new Action(std::move(action)),
-                          deleteAction, GConnectFlags(0));
+    connect(GTK_MENU_ITEM(entry), signals::activate, runAction, std::make_unique<Action>(std::move(action)));
   } else {
     gtk_widget_set_sensitive(entry, FALSE);  // no Linux counterpart
   }
@@ -100,7 +101,7 @@ GtkWidget* buildStandardMenuBar(GtkWindow* window, WebKitWebView* view, const Ab
   submenu(bar, "Help");
 
   // A click on the bar must not leave the keyboard focus away from the page.
-  g_signal_connect_swapped(bar, "deactivate", G_CALLBACK(gtk_widget_grab_focus), view);
+  connect(GTK_MENU_SHELL(bar), signals::deactivate, focusPage, view);
   return bar;
 }
 

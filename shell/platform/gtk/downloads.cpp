@@ -1,19 +1,15 @@
-#include "platform/gtk_downloads.hpp"
+#include "platform/gtk/downloads.hpp"
 
 #include <glib/gstdio.h>
 
 #include "platform/download_name.hpp"
+#include "platform/gtk/glib_ownership.hpp"
+#include "platform/gtk/signals.hpp"
 
 namespace zendrava::platform {
 namespace {
 
 constexpr const char* kPathKey = "zendrava-destination";
-
-std::string fromGlib(gchar* owned) {
-  std::string text = owned ? owned : "";
-  g_free(owned);
-  return text;
-}
 
 }  // namespace
 
@@ -22,36 +18,35 @@ std::string downloadsFolder() {
   // GLib answers the home folder itself when user-dirs.dirs names none; never save loose there.
   std::string folder = configured && g_strcmp0(configured, g_get_home_dir()) != 0
                            ? configured
-                           : fromGlib(g_build_filename(g_get_home_dir(), "Downloads", nullptr));
+                           : ownedText(g_build_filename(g_get_home_dir(), "Downloads", nullptr));
   if (g_mkdir_with_parents(folder.c_str(), 0755) != 0)
     g_printerr("zendrava: cannot create the downloads folder %s: %s\n", folder.c_str(), g_strerror(errno));
   return folder;
 }
 
 void DownloadSaver::attach(WebKitWebContext* context) {
-  g_signal_connect(context, "download-started", G_CALLBACK(onStarted), this);
+  connect(context, signals::downloadStarted, onStarted, this);
 }
 
 void DownloadSaver::onStarted(WebKitWebContext*, WebKitDownload* download, DownloadSaver* self) {
   webkit_download_set_allow_overwrite(download, FALSE);
-  g_signal_connect(download, "decide-destination", G_CALLBACK(onDecideDestination), self);
-  g_signal_connect(download, "finished", G_CALLBACK(onFinished), self);
-  g_signal_connect(download, "failed", G_CALLBACK(onFailed), self);
+  connect(download, signals::decideDestination, onDecideDestination, self);
+  connect(download, signals::finished, onFinished, self);
+  connect(download, signals::failed, onFailed, self);
 }
 
 gboolean DownloadSaver::onDecideDestination(WebKitDownload* download, const char* suggested,
                                             DownloadSaver* self) {
   const std::string folder = downloadsFolder();
   const std::string name = freeFileName(plainFileName(suggested ? suggested : ""), [&](const std::string& n) {
-    const std::string path = fromGlib(g_build_filename(folder.c_str(), n.c_str(), nullptr));
+    const std::string path = ownedText(g_build_filename(folder.c_str(), n.c_str(), nullptr));
     return self->reserved_.count(path) > 0 || g_file_test(path.c_str(), G_FILE_TEST_EXISTS);
   });
-  const std::string path = fromGlib(g_build_filename(folder.c_str(), name.c_str(), nullptr));
-  GError* error = nullptr;
-  const std::string uri = fromGlib(g_filename_to_uri(path.c_str(), nullptr, &error));
+  const std::string path = ownedText(g_build_filename(folder.c_str(), name.c_str(), nullptr));
+  GlibError error;
+  const std::string uri = ownedText(g_filename_to_uri(path.c_str(), nullptr, error.out()));
   if (uri.empty()) {
-    g_printerr("zendrava: cannot save a download as %s: %s\n", path.c_str(), error ? error->message : "");
-    g_clear_error(&error);
+    g_printerr("zendrava: cannot save a download as %s: %s\n", path.c_str(), messageOf(error).c_str());
     webkit_download_cancel(download);
     return TRUE;
   }

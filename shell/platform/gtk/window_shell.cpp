@@ -13,38 +13,37 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/gtk/window_shell.hpp"
+
 #include "core/answer.hpp"
 #include "core/ipc.hpp"
-#include "platform/gtk_downloads.hpp"
-#include "platform/gtk_menu.hpp"
-#include "platform/gtk_object.hpp"
+#include "core/json.hpp"
+#include "platform/gtk/downloads.hpp"
+#include "platform/gtk/glib_ownership.hpp"
+#include "platform/gtk/menu.hpp"
+#include "platform/gtk/signals.hpp"
 #include "platform/navigation.hpp"
-#include "platform/window_shell.hpp"
+#include "platform/recovery.hpp"
 
 namespace zendrava::platform {
 namespace {
 
 constexpr const char* kIpcHandler = "ipc";
 
-std::string ownedText(gchar* text) {
-  std::string copy = text ? text : "";
-  g_free(text);
-  return copy;
-}
-
-struct UserScriptDeleter {
-  void operator()(WebKitUserScript* script) const { webkit_user_script_unref(script); }
-};
+using UserScript = GOwned<WebKitUserScript, webkit_user_script_unref>;
+using ApplicationInfo = GOwned<WebKitApplicationInfo, webkit_application_info_unref>;
+using Bytes = GOwned<GBytes, g_bytes_unref>;
 
 // Everything the running shell needs; lives on the stack of buildAndRun for the whole loop.
 struct Shell {
-  Shell(Builder b, AppConfig c, RunOptions o) : builder(std::move(b)), config(std::move(c)), options(o) {}
+  Shell(Builder b, AppConfig c, GtkWindowShell::Options o) : builder(std::move(b)), config(std::move(c)), options(o) {}
 
   Builder builder;
   AppConfig config;
-  RunOptions options;
+  GtkWindowShell::Options options;
   const WindowConfig* mainWindow = nullptr;
 
+  GObjectRef<GApplication> application;  // holds the identifier: one instance per session
   GObjectRef<WebKitWebsiteDataManager> data;
   GObjectRef<WebKitWebContext> context;
   GObjectRef<WebKitUserContentManager> content;
@@ -52,7 +51,17 @@ struct Shell {
   GtkWidget* window = nullptr;     // owned by GTK's toplevel list until destroyed
   WebKitWebView* view = nullptr;   // owned by the window's widget tree
   DownloadSaver downloads;
+  CrashRecovery recovery;
+  UserScript reloadNotice;  // present from a reload after a crash until that page has loaded
 };
+
+// Scripts of the shell run on the app's own pages only, in the top frame, before the page's.
+UserScript appPageScript(const std::string& source) {
+  const std::string allow = std::string(kOrigin) + "/*";
+  const char* allowList[] = {allow.c_str(), nullptr};
+  return UserScript(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+}
 
 // ---- the app scheme -------------------------------------------------------------------------
 
@@ -92,36 +101,13 @@ void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
 
 // ---- the IPC bridge -------------------------------------------------------------------------
 
-std::string jsonString(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char escaped[8];
-          g_snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
-
 std::string stringProperty(JSCValue* object, const char* name) {
   GObjectRef<JSCValue> value = GObjectRef<JSCValue>::adopt(jsc_value_object_get_property(object, name));
   if (!value || !jsc_value_is_string(value.get())) return {};
   return ownedText(jsc_value_to_string(value.get()));
 }
 
-void onIpcMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
+void onIpcMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, Shell* shell) {
   JSCValue* message = webkit_javascript_result_get_js_value(result);
   if (!jsc_value_is_object(message)) return;  // not a bridge message: nothing to answer
 
@@ -131,7 +117,7 @@ void onIpcMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpo
   const std::string command = stringProperty(message, "cmd");
   const std::string key = stringProperty(message, "key");
   IpcMessage ipc{origin, shell->mainWindow ? std::string_view(shell->mainWindow->label) : "main", command, key};
-  IpcVerdict verdict = checkIpcMessage(shell->config.security, shell->builder.invokeKey, ipc);
+  const Result<void> verdict = checkIpcMessage(shell->config.security, shell->builder.invokeKey, ipc);
 
   // Answer only a numeric call id, so nothing the page sent is echoed into the script.
   GObjectRef<JSCValue> id = GObjectRef<JSCValue>::adopt(jsc_value_object_get_property(message, "id"));
@@ -142,7 +128,7 @@ void onIpcMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpo
   g_snprintf(idText, sizeof idText, "%.0f", number);
 
   // No command is registered, so even a message that passes every check is not handled.
-  const std::string error = verdict.accepted ? "command " + command + " not found" : verdict.error;
+  const std::string error = verdict ? "command " + command + " not found" : verdict.error().message;
   const std::string script = "window.__ZENDRAVA_IPC__&&window.__ZENDRAVA_IPC__.resolve(" +
                              std::string(idText) + ",false," + jsonString(error) + ")";
   webkit_web_view_evaluate_javascript(shell->view, script.c_str(), static_cast<gssize>(script.size()),
@@ -151,8 +137,7 @@ void onIpcMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpo
 
 // ---- navigation, new windows, file input ----------------------------------------------------
 
-gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                        gpointer) {
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, Shell*) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;  // WebKit's default
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
@@ -162,94 +147,133 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     // No second window ever; a web link goes to the system's browser instead.
     if (isWebLink(target)) {
-      GError* error = nullptr;
-      if (!g_app_info_launch_default_for_uri(uri, nullptr, &error)) {
-        g_printerr("zendrava: cannot open %s in the browser: %s\n", uri, error ? error->message : "");
-        g_clear_error(&error);
-      }
+      GlibError error;
+      if (!g_app_info_launch_default_for_uri(uri, nullptr, error.out()))
+        g_printerr("zendrava: cannot open %s in the browser: %s\n", uri, messageOf(error).c_str());
     }
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  if (mayNavigate(target)) return FALSE;
+  switch (navigationFor(target)) {
+    case Navigation::Load:
+      return FALSE;
+    case Navigation::Download:
+      webkit_policy_decision_download(decision);  // saved by the download saver, never shown
+      return TRUE;
+    case Navigation::Refuse:
+      break;
+  }
   webkit_policy_decision_ignore(decision);  // the invoke key never reaches a foreign page
   return TRUE;
 }
 
-GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, Shell*) { return nullptr; }
+
+// The web process ended underneath the view (a crash, the out-of-memory killer): go back to the
+// page, which then says what happened; a repeated end shows a plain error page instead.
+void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, Shell* shell) {
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // asked for, not suffered
+  const bool outOfMemory = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT;
+  const char* last = webkit_web_view_get_uri(view);
+  const std::string page = pageToRestore(last ? last : "");
+  const Recovery step = shell->recovery.onTermination(g_get_monotonic_time());
+  g_printerr("zendrava: the web process %s; %s %s\n", outOfMemory ? "ran out of memory" : "ended unexpectedly",
+             step == Recovery::ShowErrorPage ? "it ended again soon, showing the error page for" : "reloading",
+             page.c_str());
+  if (step == Recovery::ShowErrorPage) {
+    // Shown under the page's own address, so a reload (or a new session) finds the app origin.
+    webkit_web_view_load_alternate_html(view, errorPage(page).c_str(), page.c_str(), page.c_str());
+    return;
+  }
+  if (shell->reloadNotice) webkit_user_content_manager_remove_script(shell->content.get(), shell->reloadNotice.get());
+  shell->reloadNotice = appPageScript(reloadNoticeScript(outOfMemory));
+  if (shell->reloadNotice) webkit_user_content_manager_add_script(shell->content.get(), shell->reloadNotice.get());
+  webkit_web_view_load_uri(view, page.c_str());
+}
+
+// The notice is for the one page that was reloaded: gone once it has loaded.
+void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, Shell* shell) {
+  if (event != WEBKIT_LOAD_FINISHED || !shell->reloadNotice) return;
+  webkit_user_content_manager_remove_script(shell->content.get(), shell->reloadNotice.get());
+  shell->reloadNotice.reset();
+}
 
 // The web view asks to close (the automation driver ending its session): close the window.
-void onViewClose(WebKitWebView*, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
+void onViewClose(WebKitWebView*, Shell* shell) {
   if (shell->window) gtk_window_close(GTK_WINDOW(shell->window));
 }
 
-void onFileChooserResponse(GtkNativeDialog* dialog, gint response, gpointer data) {
-  auto* request = static_cast<WebKitFileChooserRequest*>(data);
+// One open panel and the request it answers, owned by the panel's "response" connection.
+struct FileChooser {
+  GObjectRef<GtkFileChooserNative> dialog;
+  GObjectRef<WebKitFileChooserRequest> request;
+};
+
+void freeFileName(gpointer name) { g_free(name); }
+
+void onFileChooserResponse(GtkNativeDialog* dialog, gint response, FileChooser* chooser) {
+  WebKitFileChooserRequest* request = chooser->request.get();
   GSList* chosen = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog))
                                                    : nullptr;
   if (chosen) {
-    GPtrArray* paths = g_ptr_array_new();
-    for (GSList* it = chosen; it; it = it->next) g_ptr_array_add(paths, it->data);
-    g_ptr_array_add(paths, nullptr);
-    webkit_file_chooser_request_select_files(request, reinterpret_cast<const gchar* const*>(paths->pdata));
-    g_ptr_array_free(paths, TRUE);
-    g_slist_free_full(chosen, g_free);
+    std::vector<const gchar*> paths;
+    for (GSList* it = chosen; it; it = it->next) paths.push_back(static_cast<const gchar*>(it->data));
+    paths.push_back(nullptr);
+    webkit_file_chooser_request_select_files(request, paths.data());
+    g_slist_free_full(chosen, freeFileName);
   } else {
     webkit_file_chooser_request_cancel(request);  // closing the panel hands the page nothing
   }
-  g_object_unref(request);
-  g_object_unref(dialog);
+  // The panel's last reference: it goes (with this connection and its data) once the signal's
+  // emission, which holds a reference of its own, has ended.
+  const GObjectRef<GtkFileChooserNative> done = std::move(chooser->dialog);
 }
 
-gboolean onRunFileChooser(WebKitWebView*, WebKitFileChooserRequest* request, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
-  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-      "Open", GTK_WINDOW(shell->window), GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel");
-  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+gboolean onRunFileChooser(WebKitWebView*, WebKitFileChooserRequest* request, Shell* shell) {
+  auto chooser = std::make_unique<FileChooser>();
+  chooser->dialog = GObjectRef<GtkFileChooserNative>::adopt(gtk_file_chooser_native_new(
+      "Open", GTK_WINDOW(shell->window), GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel"));
+  chooser->request = GObjectRef<WebKitFileChooserRequest>::retain(request);
+  GtkNativeDialog* dialog = GTK_NATIVE_DIALOG(chooser->dialog.get());
+  gtk_native_dialog_set_modal(dialog, TRUE);
   // Every file is offered: the input's accepted types are not applied as a filter.
   gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog),
                                        webkit_file_chooser_request_get_select_multiple(request));
-  g_object_ref(request);
-  g_signal_connect(dialog, "response", G_CALLBACK(onFileChooserResponse), request);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+  connect(dialog, signals::response, onFileChooserResponse, std::move(chooser));
+  gtk_native_dialog_show(dialog);
   return TRUE;
 }
 
 // ---- automation (the automation binary only) ------------------------------------------------
 
-WebKitWebView* onAutomationCreateWebView(WebKitAutomationSession*, gpointer data) {
-  return static_cast<Shell*>(data)->view;
-}
+WebKitWebView* onAutomationCreateWebView(WebKitAutomationSession*, Shell* shell) { return shell->view; }
 
-void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, shell->config.productName.c_str());
+void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, Shell* shell) {
+  const ApplicationInfo info(webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), shell->config.productName.c_str());
   const SemanticVersion& v = shell->config.package.version;
-  webkit_application_info_set_version(info, static_cast<guint64>(v.major), static_cast<guint64>(v.minor),
+  webkit_application_info_set_version(info.get(), static_cast<guint64>(v.major), static_cast<guint64>(v.minor),
                                       static_cast<guint64>(v.patch));
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
-  g_signal_connect(session, "create-web-view", G_CALLBACK(onAutomationCreateWebView), shell);
+  webkit_automation_session_set_application_info(session, info.get());
+  connect(session, signals::createWebView, onAutomationCreateWebView, shell);
 }
 
 // ---- building -------------------------------------------------------------------------------
 
-std::string buildContext(Shell& shell) {
+Result<void> buildContext(Shell& shell) {
   const std::string dataDir = ownedText(g_build_filename(g_get_user_data_dir(), "zendrava", nullptr));
   const std::string cacheDir = ownedText(g_build_filename(g_get_user_cache_dir(), "zendrava", nullptr));
   shell.data = GObjectRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
       "base-data-directory", dataDir.c_str(), "base-cache-directory", cacheDir.c_str(), nullptr));
-  if (!shell.data) return "cannot create the website data manager";
+  if (!shell.data) return fail("cannot create the website data manager");
   shell.context = GObjectRef<WebKitWebContext>::adopt(
       webkit_web_context_new_with_website_data_manager(shell.data.get()));
-  if (!shell.context) return "cannot create the web context";
+  if (!shell.context) return fail("cannot create the web context");
   WebKitWebContext* context = shell.context.get();
 
   webkit_web_context_set_automation_allowed(context, shell.options.automation);
   if (shell.options.automation)
-    g_signal_connect(context, "automation-started", G_CALLBACK(onAutomationStarted), &shell);
+    connect(context, signals::automationStarted, onAutomationStarted, &shell);
 
   const std::string scheme(kScheme);
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), answerSchemeRequest, &shell, nullptr);
@@ -261,37 +285,31 @@ std::string buildContext(Shell& shell) {
   return {};
 }
 
-std::string buildContent(Shell& shell) {
+Result<void> buildContent(Shell& shell) {
   shell.content = GObjectRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-  const std::string allow = std::string(kOrigin) + "/*";
-  const char* allowList[] = {allow.c_str(), nullptr};
   // Prototype freeze first (when configured), then the IPC bridge.
-  const std::string source = documentStartScript(shell.builder, shell.config.security);
-  std::unique_ptr<WebKitUserScript, UserScriptDeleter> bootstrap(webkit_user_script_new(
-      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
-  if (!bootstrap) return "cannot create the bootstrap script";
+  const UserScript bootstrap = appPageScript(documentStartScript(shell.builder, shell.config.security));
+  if (!bootstrap) return fail("cannot create the bootstrap script");
   webkit_user_content_manager_add_script(shell.content.get(), bootstrap.get());
 
-  const std::string signal = std::string("script-message-received::") + kIpcHandler;
-  g_signal_connect(shell.content.get(), signal.c_str(), G_CALLBACK(onIpcMessage), &shell);
+  connect(shell.content.get(), signals::scriptMessageReceived, onIpcMessage, &shell, kIpcHandler);
   if (!webkit_user_content_manager_register_script_message_handler(shell.content.get(), kIpcHandler))
-    return "cannot register the IPC message handler";
+    return fail("cannot register the IPC message handler");
   return {};
 }
 
 GObjectRef<GdkPixbuf> iconFrom(const WindowIcon& icon) {
   if (icon.width == 0 || icon.height == 0 || icon.rgba.size() != std::size_t{icon.width} * icon.height * 4)
     return {};
-  GBytes* bytes = g_bytes_new(icon.rgba.data(), icon.rgba.size());
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(icon.width),
-                                                static_cast<int>(icon.height), static_cast<int>(icon.width * 4));
-  g_bytes_unref(bytes);
-  return GObjectRef<GdkPixbuf>::adopt(pixbuf);
+  const Bytes bytes(g_bytes_new(icon.rgba.data(), icon.rgba.size()));
+  return GObjectRef<GdkPixbuf>::adopt(gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                                                static_cast<int>(icon.width),
+                                                                static_cast<int>(icon.height),
+                                                                static_cast<int>(icon.width * 4)));
 }
 
-void onWindowDestroyed(GtkWidget* window, gpointer data) {
-  static_cast<Shell*>(data)->window = nullptr;
+void onWindowDestroyed(GtkWidget* window, Shell* shell) {
+  shell->window = nullptr;
   // A dialog still open (the file panel, an error message it runs in a loop of its own) would
   // keep the process alive after its window is gone: close every other window too.
   GList* windows = gtk_window_list_toplevels();
@@ -311,10 +329,11 @@ gboolean onTerminate(gpointer data) {
   return G_SOURCE_CONTINUE;
 }
 
-std::string buildWindow(Shell& shell) {
+Result<void> buildWindow(Shell& shell) {
   const WindowConfig& config = *shell.mainWindow;
 
-  WebKitSettings* settings = webkit_settings_new();
+  const GObjectRef<WebKitSettings> owned = GObjectRef<WebKitSettings>::adopt(webkit_settings_new());
+  WebKitSettings* settings = owned.get();
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   // The page's Back/Forward belong to its own router; keep the shell from adding gestures.
@@ -330,12 +349,13 @@ std::string buildWindow(Shell& shell) {
   GtkWidget* viewWidget = GTK_WIDGET(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", shell.context.get(), "user-content-manager", shell.content.get(),
       "settings", settings, "is-controlled-by-automation", shell.options.automation ? TRUE : FALSE, nullptr));
-  g_object_unref(settings);
   shell.view = WEBKIT_WEB_VIEW(viewWidget);
-  g_signal_connect(viewWidget, "decide-policy", G_CALLBACK(onDecidePolicy), &shell);
-  g_signal_connect(viewWidget, "create", G_CALLBACK(onCreate), &shell);
-  g_signal_connect(viewWidget, "close", G_CALLBACK(onViewClose), &shell);
-  g_signal_connect(viewWidget, "run-file-chooser", G_CALLBACK(onRunFileChooser), &shell);
+  connect(shell.view, signals::decidePolicy, onDecidePolicy, &shell);
+  connect(shell.view, signals::create, onCreate, &shell);
+  connect(shell.view, signals::close, onViewClose, &shell);
+  connect(shell.view, signals::runFileChooser, onRunFileChooser, &shell);
+  connect(shell.view, signals::webProcessTerminated, onWebProcessTerminated, &shell);
+  connect(shell.view, signals::loadChanged, onLoadChanged, &shell);
 
   GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   shell.window = GTK_WIDGET(window);
@@ -376,7 +396,7 @@ std::string buildWindow(Shell& shell) {
   }
   gtk_box_pack_start(GTK_BOX(box), viewWidget, TRUE, TRUE, 0);
   gtk_container_add(GTK_CONTAINER(window), box);
-  g_signal_connect(window, "destroy", G_CALLBACK(onWindowDestroyed), &shell);
+  connect(shell.window, signals::destroy, onWindowDestroyed, &shell);
 
   const std::string page = std::string(kOrigin) + "/" + (config.url.empty() ? "index.html" : config.url);
   webkit_web_view_load_uri(shell.view, page.c_str());
@@ -385,41 +405,79 @@ std::string buildWindow(Shell& shell) {
   return {};
 }
 
+// A second launch: the first instance brings its window to the front.
+void onActivate(GApplication*, Shell* shell) {
+  g_printerr("zendrava: launched again; bringing the window to the front\n");
+  if (shell->window) gtk_window_present(GTK_WINDOW(shell->window));
+}
+
+enum class Instance { First, Second };
+
+// One instance per session, named by the configuration's identifier: two windows on one
+// profile would share its database live and split its local storage. A second launch asks
+// the first to present its window and builds nothing of its own. Without a session bus to ask
+// on, this one is the first.
+Instance claimInstance(Shell& shell) {
+  const std::string& id = shell.config.identifier;
+  if (!g_application_id_is_valid(id.c_str())) {
+    g_printerr("zendrava: \"%s\" is no application identifier; not checking for another instance\n", id.c_str());
+    return Instance::First;
+  }
+  shell.application = GObjectRef<GApplication>::adopt(g_application_new(id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+  GlibError error;
+  if (!g_application_register(shell.application.get(), nullptr, error.out())) {
+    g_printerr("zendrava: cannot check for another instance: %s\n", messageOf(error).c_str());
+    return Instance::First;
+  }
+  if (g_application_get_is_remote(shell.application.get())) {
+    g_application_activate(shell.application.get());
+    if (GDBusConnection* bus = g_application_get_dbus_connection(shell.application.get()))
+      g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+    return Instance::Second;
+  }
+  connect(shell.application.get(), signals::applicationActivate, onActivate, &shell);
+  return Instance::First;
+}
+
 struct Startup {
   Shell* shell;
-  std::string error;
+  Result<void> outcome;
 };
 
 // Runs once the loop is ready: the builder's set-up step, then window "main".
 gboolean onLoopReady(gpointer data) {
   auto* startup = static_cast<Startup*>(data);
-  startup->error = startup->shell->builder.setup ? startup->shell->builder.setup() : std::string();
-  if (startup->error.empty()) startup->error = buildWindow(*startup->shell);
-  if (!startup->error.empty()) gtk_main_quit();
+  if (startup->shell->builder.setup) startup->outcome = startup->shell->builder.setup();
+  if (startup->outcome) startup->outcome = buildWindow(*startup->shell);
+  if (!startup->outcome) gtk_main_quit();
   return G_SOURCE_REMOVE;
 }
 
 }  // namespace
 
-std::string buildAndRun(Builder builder, AppConfig config, RunOptions options) {
-  if (!gtk_init_check(nullptr, nullptr)) return "cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)";
+Result<void> GtkWindowShell::buildAndRun(Builder builder, AppConfig config) {
+  if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)");
   keepKeysForThePage();
 
-  Shell shell(std::move(builder), std::move(config), options);
+  Shell shell(std::move(builder), std::move(config), options_);
   for (const WindowConfig& window : shell.config.windows)
     if (window.label == "main" && window.create) shell.mainWindow = &window;
-  if (!shell.mainWindow) return "the configuration has no window \"main\" to create";
+  if (!shell.mainWindow) return fail("the configuration has no window \"main\" to create");
+  if (claimInstance(shell) == Instance::Second) {
+    g_printerr("zendrava: already running; its window was brought to the front\n");
+    return {};
+  }
 
   shell.config.assets.setup();
-  if (std::string error = buildContext(shell); !error.empty()) return error;
-  if (std::string error = buildContent(shell); !error.empty()) return error;
+  if (Result<void> built = buildContext(shell); !built) return built;
+  if (Result<void> built = buildContent(shell); !built) return built;
 
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(signal, onTerminate, &shell);
 
   Startup startup{&shell, {}};
   g_idle_add_full(G_PRIORITY_HIGH, onLoopReady, &startup, nullptr);
   gtk_main();
-  return startup.error;
+  return startup.outcome;
 }
 
 }  // namespace zendrava::platform

@@ -1,5 +1,5 @@
 // The standard menu bar: its menus and entries, and that no key chord is taken from the page.
-// Needs a display (run under xvfb-run by CTest).
+// Needs a display (CTest gives it one of its own).
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gtk_menu.hpp"
+#include "platform/gtk/menu.hpp"
 
 namespace zendrava::platform {
 namespace {

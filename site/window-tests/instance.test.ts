@@ -1,0 +1,46 @@
+// One instance per session: a second launch of the app presents the window that is already
+// open and ends, so two windows never share one learner's database and local storage.
+import { execFileSync, spawn } from "node:child_process";
+import { expect, test } from "vitest";
+import { shippedBinary, useWindow } from "./driver";
+
+const win = useWindow();
+
+const appWindows = () =>
+  execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" })
+    .split("\n")
+    .filter((l) => /^\s*0x[0-9a-f]+ "Zendrava": \(/.test(l)).length;
+
+/** Starts the shipped app as a learner would, with the same profile, and waits for it to end. */
+function launchAgain(): Promise<{ code: number | null; stderr: string }> {
+  const second = spawn(shippedBinary, [], { env: win.driver.profile.env, stdio: ["ignore", "ignore", "pipe"] });
+  let stderr = "";
+  second.stderr?.on("data", (d) => (stderr += String(d)));
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => second.kill("SIGKILL"), 20_000);
+    second.once("exit", (code) => {
+      clearTimeout(timer);
+      resolve({ code, stderr });
+    });
+  });
+}
+
+test("a second launch brings the first window to the front and ends; the first keeps its page and data", async () => {
+  await win.app.navigate("/practice");
+  await win.app.waitFor(() => location.pathname === "/practice" && !!document.querySelector(".sheet[role=textbox]"), 30_000);
+  await win.app.run(() => localStorage.setItem("zv:instance-test", "kept"));
+  const windows = appWindows();
+  const processes = win.driver.appProcesses();
+  const mark = win.driver.console.length;
+
+  const second = await launchAgain();
+  expect(second.code, second.stderr).toBe(0);
+  expect(second.stderr).toContain("already running");
+  expect(win.driver.console.slice(mark)).toContain("launched again; bringing the window to the front");
+
+  expect(appWindows()).toBe(windows);
+  expect(await win.app.windowHandles()).toHaveLength(1);
+  expect(await win.app.url()).toBe("zendrava://localhost/practice");
+  expect(await win.app.run(() => localStorage.getItem("zv:instance-test"))).toBe("kept");
+  expect(win.driver.appProcesses()).toEqual(expect.arrayContaining(processes));
+});
