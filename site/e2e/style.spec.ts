@@ -7,7 +7,8 @@
 import { createElement } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
 import type { Page } from "@playwright/test";
-import { Keyboard, LAYOUTS, type KeyboardProps } from "../layouts";
+import { Keyboard, type KeyboardProps } from "../keyboard";
+import { LAYOUTS } from "../layouts";
 import { expect, expectNoErrors, test } from "./fixtures";
 
 const LIGHT = { paper: "#f9f2eb", ink: "#211914", raised: "#fefaf7", heat4: "#bd3936", chart2: "#2f7bc4" };

@@ -4,11 +4,10 @@ import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import { StrictMode } from "react";
 import { renderToString } from "react-dom/server";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { db } from "./db";
 import { PROFILE_EVENT, setActiveProfileId } from "./activeProfile";
 import * as profiles from "./profiles";
 import { ProfileProvider, altLabelFor, useLayoutChoice, useProfile } from "./ProfileContext";
-import { resetStore } from "./testing";
+import { db, resetStore } from "./testing";
 import type { LayoutId, ProfileRecord } from "./types";
 
 vi.mock("./profiles", async (original) => {

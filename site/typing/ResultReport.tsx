@@ -2,6 +2,7 @@
 
 import Link from "next/link";
 import { useEffect, useRef, type ReactNode } from "react";
+import { marksCap, qualifies } from "@/exams";
 import { chordLabel, type Layout } from "@/layouts";
 import { LineChart, type ChartMark } from "./LineChart";
 import type { TestConfig, TestReport } from "./types";
@@ -95,9 +96,9 @@ export function ResultReport({ report, layout, altLabel, config, onNext, onRepea
           )}
           {r.marks !== null && (
             <p className="report__marks tnum">
-              <b>{r.marks.toFixed(2)}</b> / {preset?.maxMarks ?? 25} marks
+              <b>{r.marks.toFixed(2)}</b> / {marksCap(preset ?? {})} marks
               {q !== undefined &&
-                (r.marks >= q ? (
+                (qualifies(preset, r.marks) ? (
                   <span className="exam-ok"> · above the qualifying {q}</span>
                 ) : (
                   <span className="split-errcount"> · below the qualifying {q}</span>

@@ -1,6 +1,7 @@
 "use client";
 
 import type { ReactNode } from "react";
+import { estimatedMarks, marksCap, wordsToQualify } from "@/exams";
 import { isTimed, type TestConfig } from "./types";
 
 export interface SheetMetaProps {
@@ -45,8 +46,8 @@ export function SheetMeta(p: SheetMetaProps) {
     );
   }
   const speed = p.elapsed > 3 ? String(Math.round(p.correctSoFar / (p.elapsed / 60))) : "–";
-  const cap = preset?.maxMarks ?? 25;
-  const q = preset?.marksPerWord && preset.qualifying ? Math.ceil(preset.qualifying / preset.marksPerWord) : null;
+  const marks = estimatedMarks(preset, p.correctSoFar);
+  const q = wordsToQualify(preset);
   const wrong = p.idx - p.correctSoFar;
   return (
     <div className="sheet__meta">
@@ -73,9 +74,9 @@ export function SheetMeta(p: SheetMetaProps) {
           )}
         </span>
       )}
-      {exam && p.split && preset?.marksPerWord ? (
+      {exam && p.split && preset && marks !== null ? (
         <span>
-          <b className="tnum">{Math.min(cap, p.correctSoFar * preset.marksPerWord).toFixed(2)}</b> / {cap} marks
+          <b className="tnum">{marks.toFixed(2)}</b> / {marksCap(preset)} marks
         </span>
       ) : null}
       {exam && q !== null &&

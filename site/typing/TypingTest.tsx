@@ -1,16 +1,9 @@
 "use client";
 
 import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent as ReactKeyboardEvent, type ReactNode } from "react";
-import {
-  FingerLegend,
-  KeyboardLegend,
-  LAYOUTS,
-  progress,
-  tokenFromEvent,
-  type KeyHeat,
-  type KeyboardLayer,
-} from "@/layouts";
-import { useProfile, type KeyStat } from "@/store";
+import { FingerLegend, KeyboardLegend, type KeyHeat, type KeyboardLayer } from "@/keyboard";
+import { LAYOUTS, progress, tokenFromEvent } from "@/layouts";
+import { statsByToken, useProfile, type KeyStat } from "@/store";
 import { backspace, freshState, tick, typeToken, type Step } from "./engine";
 import { FocusButton, type FocusMode } from "./focusMode";
 import { HintStrip } from "./HintStrip";
@@ -24,7 +17,7 @@ import { SplitPanes } from "./SplitPanes";
 import { TestKeyboard, type HeldKeys } from "./TestKeyboard";
 import { TextSize, useTextScale } from "./TextSize";
 import { isTimed, type TestConfig, type TestReport, type TestState } from "./types";
-import { byToken, loadWords, readKeyStats } from "./words";
+import { loadWords, readKeyStats } from "./words";
 import { WordsBox } from "./WordsBox";
 
 export interface TypingTestProps {
@@ -94,7 +87,7 @@ export function TypingTest(props: TypingTestProps) {
   const live = useRef<TestState | null>(null);
   const gen = useRef(0);
   const refilling = useRef(false);
-  const stats = useRef<Record<string, KeyStat>>({});
+  const stats = useRef<ReadonlyMap<string, KeyStat>>(new Map());
   const sheet = useRef<HTMLDivElement>(null);
   const tickTimer = useRef<ReturnType<typeof setInterval> | null>(null);
   const flashTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
@@ -238,7 +231,7 @@ export function TypingTest(props: TypingTestProps) {
       if (prof?.id != null) {
         readKeyStats(prof, lay).then(
           (rows) => {
-            if (g === gen.current) stats.current = byToken(rows);
+            if (g === gen.current) stats.current = statsByToken(rows);
           },
           () => {},
         );
@@ -365,7 +358,7 @@ export function TypingTest(props: TypingTestProps) {
   useEffect(() => {
     if (hintMode !== "pause") return;
     setRevealed(false);
-    const wait = expected && wellKnown(stats.current[expected]) ? PAUSE_KNOWN_MS : PAUSE_MS;
+    const wait = expected && wellKnown(stats.current.get(expected)) ? PAUSE_KNOWN_MS : PAUSE_MS;
     const t = setTimeout(() => setRevealed(true), wait);
     return () => clearTimeout(t);
   }, [hintMode, keystrokes, idx, round, expected]);

@@ -3,8 +3,8 @@ import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { keyOrder } from "@/content";
 import { LAYOUTS } from "@/layouts";
-import { db, type KeyStat, type ProfileRecord, type ResultRecord } from "@/store";
-import { resetStore } from "@/store/testing";
+import type { KeyStat, ProfileRecord, ResultRecord } from "@/store";
+import { db, resetStore } from "@/store/testing";
 import { saveTest } from "./save";
 
 const layout = LAYOUTS.english;

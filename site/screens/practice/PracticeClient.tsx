@@ -14,9 +14,8 @@ import {
   specialSets,
 } from "@/content";
 import { ALL_LAYOUTS, LAYOUTS, chordLabel, type Lang, type Layout } from "@/layouts";
-import { db, useLayoutChoice, useProfile, type KeyStat, type ProfileRecord } from "@/store";
+import { keyStatsOf, statsByToken, useLayoutChoice, useProfile, type KeyStat, type ProfileRecord } from "@/store";
 import { TypingTest, useFocusMode, type TestConfig, type TestReport } from "@/typing";
-import { byToken } from "@/typing/words";
 import { useKeyStats, useTarget } from "./hooks";
 import { speedHeat } from "./keyHeat";
 import { KeyStrip } from "./KeyStrip";
@@ -493,12 +492,12 @@ async function noteAfterSave(profile: ProfileRecord | null, layout: Layout, targ
   let rows: KeyStat[] = [];
   if (profile?.id != null) {
     try {
-      rows = await db.keystats.where("[profileId+layout]").equals([profile.id, layout.id]).toArray();
+      rows = await keyStatsOf(profile.id, layout.id);
     } catch {
       rows = [];
     }
   }
-  const states = keyStates(layout, openCount(profile ?? undefined, layout), byToken(rows), target);
+  const states = keyStates(layout, openCount(profile ?? undefined, layout), statsByToken(rows), target);
   const token = focusKey(states);
   const state = token ? states.find((s) => s.token === token) : undefined;
   const ema = state?.stat?.ema;

@@ -1,6 +1,6 @@
 import { confidence, focusKey, getTarget, keyStates, openCount, setExtraWords, weakByConfidence } from "@/content";
 import type { Layout } from "@/layouts";
-import { db, type ProfileRecord } from "@/store";
+import { keyStatsOf, statsByToken, type ProfileRecord } from "@/store";
 
 /** This build is the desktop application: the web edition's AI requests are never made. */
 export const IS_DESKTOP = true;
@@ -58,12 +58,11 @@ export async function requestAiWords(profile: ProfileRecord, layout: Layout): Pr
   const last = Number(localStorage.getItem(atKey(id, layout.id)) ?? "0");
   if (!Number.isFinite(last) || Date.now() - last < HOUR_MS) return;
   localStorage.setItem(atKey(id, layout.id), String(Date.now()));
-  const rows = await db.keystats.where("[profileId+layout]").equals([id, layout.id]).toArray();
+  const rows = await keyStatsOf(id, layout.id);
   const target = getTarget(layout.lang);
   let weak = weakByConfidence(rows, target, 8);
   if (weak.length === 0) {
-    const byToken = Object.fromEntries(rows.map((r) => [r.token, r]));
-    const focus = focusKey(keyStates(layout, openCount(profile, layout), byToken, target));
+    const focus = focusKey(keyStates(layout, openCount(profile, layout), statsByToken(rows), target));
     weak = focus ? [focus] : [];
   }
   const strong = rows.filter((r) => confidence(r, target) >= 1).slice(0, 8).map((r) => r.token);
