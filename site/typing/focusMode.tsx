@@ -1,8 +1,7 @@
 "use client";
 
 import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
-
-const FOCUS_KEY = "zv:focus";
+import { FOCUS } from "@/settings";
 
 /** Focus mode hides the header, footer and practice options; the page that uses it decides. */
 export interface FocusMode {
@@ -10,22 +9,11 @@ export interface FocusMode {
   toggle: () => void;
 }
 
-function readStored(): boolean {
-  try {
-    return localStorage.getItem(FOCUS_KEY) === "1";
-  } catch {
-    return false;
-  }
-}
-
 function applyFocus(on: boolean) {
   if (on) document.body.setAttribute("data-focus", "");
   else document.body.removeAttribute("data-focus");
-  try {
-    localStorage.setItem(FOCUS_KEY, on ? "1" : "0");
-  } catch {
-    // Works for this page without being remembered.
-  }
+  // When storage refuses, it works for this page without being remembered.
+  FOCUS.write(on);
 }
 
 /** Focus mode of the current page: remembered across pages, toggled by Escape (unless a dialog is open). */
@@ -35,7 +23,7 @@ export function useFocusMode(): FocusMode {
   const loaded = useRef(false);
 
   useEffect(() => {
-    const stored = readStored();
+    const stored = FOCUS.read();
     loaded.current = true;
     setOn(stored);
     applyFocus(stored);

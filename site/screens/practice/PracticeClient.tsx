@@ -14,6 +14,7 @@ import {
   specialSets,
 } from "@/content";
 import { ALL_LAYOUTS, LAYOUTS, chordLabel, type Lang, type Layout } from "@/layouts";
+import { PRACTICE, VIEW, WHEELS } from "@/settings";
 import { keyStatsOf, statsByToken, useLayoutChoice, useProfile, type KeyStat, type ProfileRecord } from "@/store";
 import { TypingTest, useFocusMode, type TestConfig, type TestReport } from "@/typing";
 import { useKeyStats, useTarget } from "./hooks";
@@ -29,9 +30,6 @@ import {
   isPracticeSource,
   lengthLabel,
   readPractice,
-  readView,
-  readWheels,
-  settingsStore,
   sourceInfo,
   type PracticeConfig,
   type ScreenView,
@@ -311,9 +309,9 @@ export function PracticeClient() {
   const [loaded, setLoaded] = useState(false);
 
   useEffect(() => {
-    setView(readView(settingsStore.get("view", "flow")));
-    setWheelsState(readWheels(settingsStore.get("wheels", {})));
-    const stored = readPractice(settingsStore.get("practice", null));
+    setView(VIEW.read());
+    setWheelsState(WHEELS.read());
+    const stored = readPractice(PRACTICE.read());
     const fromUrl = new URLSearchParams(window.location.search).get("source");
     // Only a known tab is taken from the address; the override is not stored until a choice changes.
     setConfig(isPracticeSource(fromUrl) ? { ...stored, source: fromUrl } : stored);
@@ -345,7 +343,7 @@ export function PracticeClient() {
     (patch: Partial<PracticeConfig>) => {
       setConfig((current) => {
         const next = choose(current, patch);
-        settingsStore.set("practice", next);
+        PRACTICE.write(next);
         return next;
       });
       if (patch.lesson !== undefined) void update({ lesson: patch.lesson });
@@ -356,14 +354,14 @@ export function PracticeClient() {
   const setWheels = useCallback((patch: Partial<TrainingWheels>) => {
     setWheelsState((current) => {
       const next = { ...current, ...patch };
-      settingsStore.set("wheels", next);
+      WHEELS.write(next);
       return next;
     });
   }, []);
 
   const pickView = (v: ScreenView) => {
     setView(v);
-    settingsStore.set("view", v);
+    VIEW.write(v);
   };
 
   const pickTab = (source: string) => {
