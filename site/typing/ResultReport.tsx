@@ -16,6 +16,9 @@ export interface ResultReportProps {
   onRepeat: () => void;
   onDrillWeak?: () => void;
   note?: ReactNode;
+  /** The result could not be stored; the report says so and offers to try again. */
+  saveFailed?: boolean;
+  onRetrySave?: () => void;
 }
 
 /** Keys swallowed right after the report appears, so a last keystroke of the test does not start the next one. */
@@ -32,7 +35,7 @@ export function gapWpm(ms: number): string {
   return ms > 0 ? `${Math.round(60000 / (5 * ms))} wpm` : "–";
 }
 
-export function ResultReport({ report, layout, altLabel, config, onNext, onRepeat, onDrillWeak, note }: ResultReportProps) {
+export function ResultReport({ report, layout, altLabel, config, onNext, onRepeat, onDrillWeak, note, saveFailed, onRetrySave }: ResultReportProps) {
   const card = useRef<HTMLElement>(null);
   const nextRef = useRef(onNext);
   nextRef.current = onNext;
@@ -74,6 +77,16 @@ export function ResultReport({ report, layout, altLabel, config, onNext, onRepea
 
   return (
     <section className="report card" tabIndex={-1} aria-label="Test result" ref={card}>
+      {saveFailed && (
+        <p className="report__unsaved" role="alert">
+          This result could not be saved.{" "}
+          {onRetrySave && (
+            <button type="button" className="btn btn--sm" onClick={onRetrySave}>
+              Try again
+            </button>
+          )}
+        </p>
+      )}
       {note && <div className="report__note">{note}</div>}
       <div className="report__top">
         <div className="report__lead">

@@ -2,6 +2,7 @@
 
 import type { ReactNode } from "react";
 import { estimatedMarks, marksCap, wordsToQualify } from "@/exams";
+import { rulesOf } from "./rules";
 import { isTimed, type TestConfig } from "./types";
 
 export interface SheetMetaProps {
@@ -23,7 +24,7 @@ export interface SheetMetaProps {
 /** The header line of the sheet: timer or word count, live speed, accuracy and exam figures. */
 export function SheetMeta(p: SheetMetaProps) {
   const { config } = p;
-  const exam = config.kind === "exam";
+  const exam = rulesOf(config).examFigures;
   const preset = config.preset;
   let timer: ReactNode;
   if (isTimed(config)) {

@@ -2,22 +2,18 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent as ReactKeyboardEvent, type ReactNode } from "react";
 import { FingerLegend, KeyboardLegend, type KeyHeat, type KeyboardLayer } from "@/keyboard";
-import { LAYOUTS, progress, tokenFromEvent } from "@/layouts";
-import { statsByToken, useProfile, type KeyStat } from "@/store";
-import { backspace, freshState, tick, typeToken, type Step } from "./engine";
+import { LAYOUTS, progress } from "@/layouts";
+import { useProfile, type KeyStat } from "@/store";
 import { FocusButton, type FocusMode } from "./focusMode";
 import { HintStrip } from "./HintStrip";
-import { testLabel } from "./label";
-import { measure } from "./metrics";
-import { buildRecord, buildReport } from "./report";
 import { ResultReport } from "./ResultReport";
-import { saveTest } from "./save";
+import { rulesOf } from "./rules";
+import { TypingSession } from "./session";
 import { SheetMeta } from "./SheetMeta";
 import { SplitPanes } from "./SplitPanes";
 import { TestKeyboard, type HeldKeys } from "./TestKeyboard";
 import { TextSize, useTextScale } from "./TextSize";
-import { isTimed, type TestConfig, type TestReport, type TestState } from "./types";
-import { loadWords, readKeyStats } from "./words";
+import type { TestConfig, TestReport, TestState } from "./types";
 import { WordsBox } from "./WordsBox";
 
 export interface TypingTestProps {
@@ -45,6 +41,11 @@ const PAUSE_KNOWN_MS = 2500;
 /** A key the learner has mastered waits longer before its hint shows. */
 function wellKnown(stat: KeyStat | undefined): boolean {
   return !!stat && stat.hit >= 30 && stat.miss / (stat.hit + stat.miss) < 0.04;
+}
+
+/** Ends the page's typing look (dimmed surroundings). */
+function clearTyping(): void {
+  if (document.body.hasAttribute("data-typing")) document.body.removeAttribute("data-typing");
 }
 
 function isEditable(target: EventTarget | null): boolean {
@@ -79,17 +80,9 @@ export function TypingTest(props: TypingTestProps) {
   } = props;
   const { profile, update, altLabel } = useProfile();
   const layout = LAYOUTS[config.layout ?? profile?.layout ?? "remington"] ?? LAYOUTS.remington;
+  const rules = rulesOf(config);
 
-  // Handlers read the newest props through this, so none of them is re-created per render.
-  const latest = useRef({ config, layout, profile, update, onDone, compact });
-  latest.current = { config, layout, profile, update, onDone, compact };
-
-  const live = useRef<TestState | null>(null);
-  const gen = useRef(0);
-  const refilling = useRef(false);
-  const stats = useRef<ReadonlyMap<string, KeyStat>>(new Map());
   const sheet = useRef<HTMLDivElement>(null);
-  const tickTimer = useRef<ReturnType<typeof setInterval> | null>(null);
   const flashTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const idleTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const held = useRef(new Set<string>());
@@ -97,6 +90,7 @@ export function TypingTest(props: TypingTestProps) {
 
   const [snap, setSnap] = useState<TestState | null>(null);
   const [report, setReport] = useState<TestReport | null>(null);
+  const [saveFailed, setSaveFailed] = useState(false);
   const [wrong, setWrong] = useState<string | null>(null);
   const [focused, setFocused] = useState(false);
   const [caretIdle, setCaretIdle] = useState(true);
@@ -104,197 +98,73 @@ export function TypingTest(props: TypingTestProps) {
   const [round, setRound] = useState(0);
   const scale = useTextScale();
 
-  const refresh = useCallback(() => {
-    const s = live.current;
-    setSnap(s ? { ...s, elapsed: s.started ? (performance.now() - s.t0) / 1000 : 0 } : null);
-  }, []);
+  // The session reads the newest props through this, so it is made once per mounted test.
+  const latest = useRef({ config, layout, profile, update, onDone, compact });
+  latest.current = { config, layout, profile, update, onDone, compact };
 
-  const stopTick = useCallback(() => {
-    if (tickTimer.current !== null) clearInterval(tickTimer.current);
-    tickTimer.current = null;
-  }, []);
-
-  const clearTyping = useCallback(() => {
-    if (document.body.hasAttribute("data-typing")) document.body.removeAttribute("data-typing");
-  }, []);
-
-  const markTyping = useCallback(() => {
-    setCaretIdle(false);
-    // Setting the attribute again would restyle the whole page on every key.
-    if (!latest.current.compact && !document.body.hasAttribute("data-typing")) document.body.setAttribute("data-typing", "");
-    if (idleTimer.current !== null) clearTimeout(idleTimer.current);
-    idleTimer.current = setTimeout(() => setCaretIdle(true), IDLE_MS);
-  }, []);
-
-  const flashWrong = useCallback((code: string) => {
-    setWrong(code);
-    if (flashTimer.current !== null) clearTimeout(flashTimer.current);
-    flashTimer.current = setTimeout(() => setWrong(null), FLASH_MS);
-  }, []);
-
-  const finish = useCallback(async () => {
-    const s = live.current;
-    if (!s) return;
-    const g = gen.current;
-    stopTick();
-    clearTyping();
-    const { config: cfg, layout: lay, profile: prof, update: upd } = latest.current;
-    const m = measure(s, cfg, performance.now());
-    const label = testLabel(cfg);
-    const record = buildRecord(m, cfg, lay, prof?.id ?? 0, label, Date.now());
-    const saved = await saveTest(prof, lay, record, s.keys, upd);
-    const built = buildReport(m, s, lay, label, saved);
-    // A test thrown away while it was being stored shows no report over the new one.
-    if (g === gen.current) setReport(built);
-    latest.current.onDone?.(built);
-    if (g === gen.current) refresh();
-  }, [clearTyping, refresh, stopTick]);
-
-  // Stands in for the step functions below; declared before use by the tick.
-  const applyRef = useRef<(step: Step) => void>(() => {});
-
-  const onTick = useCallback(() => {
-    const s = live.current;
-    if (!s || s.done) return;
-    const { config: cfg, layout: lay } = latest.current;
-    applyRef.current(tick(s, { layout: lay, config: cfg, now: performance.now() }));
-  }, []);
-
-  const requestRefill = useCallback(() => {
-    // One refill at a time per test; the next lock asks again if words are still short.
-    if (refilling.current) return;
-    refilling.current = true;
-    const g = gen.current;
-    const { config: cfg, layout: lay, profile: prof } = latest.current;
-    loadWords(cfg, lay, prof, true)
-      .then((more) => {
-        if (g !== gen.current || !live.current) return;
-        live.current = { ...live.current, words: [...live.current.words, ...more.words] };
-        refresh();
-      })
-      .catch(() => {})
-      .finally(() => {
-        if (g === gen.current) refilling.current = false;
-      });
-  }, [refresh]);
-
-  const apply = useCallback(
-    (step: Step) => {
-      const { fx } = step;
-      live.current = step.state;
-      if (fx.flash) flashWrong(fx.flash);
-      if (fx.activity) markTyping();
-      if (fx.start) {
-        stopTick();
-        tickTimer.current = setInterval(onTick, 1000);
-        if (!latest.current.compact && sheet.current) {
-          const reduce = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches;
-          sheet.current.scrollIntoView({ block: "start", behavior: reduce ? "auto" : "smooth" });
-        }
-      }
-      if (fx.refill) requestRefill();
-      if (fx.end) {
-        void finish();
-        return;
-      }
-      if (fx.changed) refresh();
-    },
-    [finish, flashWrong, markTyping, onTick, refresh, requestRefill, stopTick],
-  );
-  applyRef.current = apply;
-
-  const restart = useCallback(
-    async (words?: string[]) => {
-      stopTick();
-      clearTyping();
-      const g = ++gen.current;
-      refilling.current = false;
-      const old = live.current;
-      // The old test takes no more keys while the new words are fetched.
-      if (old && !old.done) live.current = { ...old, done: true };
-      const { config: cfg, layout: lay, profile: prof } = latest.current;
-      let supply: { words: string[]; title?: string };
-      if (words) {
-        supply = { words, title: old?.title };
-      } else {
-        try {
-          supply = await loadWords(cfg, lay, prof, false);
-        } catch {
-          supply = { words: [] };
-        }
-        if (g !== gen.current) return;
-      }
-      live.current = freshState(supply.words, supply.title);
-      setReport(null);
-      setRound((r) => r + 1);
-      refresh();
-      if (prof?.id != null) {
-        readKeyStats(prof, lay).then(
-          (rows) => {
-            if (g === gen.current) stats.current = statsByToken(rows);
-          },
-          () => {},
-        );
-      }
-    },
-    [clearTyping, refresh, stopTick],
+  const [session] = useState(
+    () =>
+      new TypingSession(() => latest.current, {
+        changed: () => setSnap(session.snapshot()),
+        fresh: () => {
+          setReport(null);
+          setSaveFailed(false);
+          setRound((r) => r + 1);
+        },
+        started: () => {
+          if (!latest.current.compact && sheet.current) {
+            const reduce = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches;
+            sheet.current.scrollIntoView({ block: "start", behavior: reduce ? "auto" : "smooth" });
+          }
+        },
+        activity: () => {
+          setCaretIdle(false);
+          // Setting the attribute again would restyle the whole page on every key.
+          if (!latest.current.compact && !document.body.hasAttribute("data-typing")) document.body.setAttribute("data-typing", "");
+          if (idleTimer.current !== null) clearTimeout(idleTimer.current);
+          idleTimer.current = setTimeout(() => setCaretIdle(true), IDLE_MS);
+        },
+        flash: (code) => {
+          setWrong(code);
+          if (flashTimer.current !== null) clearTimeout(flashTimer.current);
+          flashTimer.current = setTimeout(() => setWrong(null), FLASH_MS);
+        },
+        stopped: clearTyping,
+        reported: (built, failed) => {
+          setReport(built);
+          setSaveFailed(failed);
+        },
+        done: (built) => latest.current.onDone?.(built),
+      }),
   );
 
   const hasProfile = profile !== null;
   useEffect(() => {
     if (!hasProfile) return;
-    void restart();
-    return () => {
-      stopTick();
-      clearTyping();
-    };
+    void session.restart();
+    return () => session.pause();
     // Only these fields start a new test; the passage and Backspace switch do not.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [hasProfile, profile?.id, layout.id, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug]);
 
   useEffect(
     () => () => {
-      gen.current++;
-      stopTick();
-      clearTyping();
+      session.dispose();
       if (flashTimer.current !== null) clearTimeout(flashTimer.current);
       if (idleTimer.current !== null) clearTimeout(idleTimer.current);
     },
-    [clearTyping, stopTick],
+    [session],
   );
 
-  const onRepeat = useCallback(() => {
-    const s = live.current;
-    if (!s) return;
-    const cfg = latest.current.config;
-    void restart(isTimed(cfg) ? s.words.slice() : s.words.slice(0, cfg.limit));
-  }, [restart]);
-  const onNext = useCallback(() => void restart(), [restart]);
+  const onRepeat = useCallback(() => session.repeat(), [session]);
+  const onNext = useCallback(() => void session.restart(), [session]);
+  const onRetrySave = useCallback(() => void session.retrySave(), [session]);
 
   const onKeyDown = (e: ReactKeyboardEvent<HTMLDivElement>) => {
     const ev = e.nativeEvent;
     held.current.add(ev.code);
     heldView.current?.set(new Set(held.current), ((ev.shiftKey ? 1 : 0) + (ev.altKey ? 2 : 0)) as KeyboardLayer);
-    if (ev.key === "Tab") {
-      e.preventDefault();
-      void restart();
-      return;
-    }
-    const s = live.current;
-    if (!s || s.done || ev.metaKey) return;
-    const isBackspace = ev.key === "Backspace" || ev.code === "Backspace";
-    if (ev.ctrlKey && !ev.altKey && !isBackspace) return;
-    const { config: cfg, layout: lay } = latest.current;
-    const env = { layout: lay, config: cfg, now: performance.now() };
-    if (isBackspace) {
-      e.preventDefault();
-      apply(backspace(s, ev.altKey || ev.ctrlKey, env));
-      return;
-    }
-    const token = cfg.kind === "exam" && ev.key === "Enter" ? " " : tokenFromEvent(ev);
-    if (token === null) return;
-    e.preventDefault();
-    apply(typeToken(s, token, ev.code, env));
+    if (session.keyDown(ev)) e.preventDefault();
   };
 
   const onKeyUp = (e: ReactKeyboardEvent<HTMLDivElement>) => {
@@ -334,7 +204,7 @@ export function TypingTest(props: TypingTestProps) {
       window.removeEventListener("keydown", onKey, true);
       window.removeEventListener("mousemove", onMove);
     };
-  }, [compact, reportShown, clearTyping]);
+  }, [compact, reportShown]);
 
   const firstWord = snap?.words[0];
   useEffect(() => {
@@ -358,7 +228,7 @@ export function TypingTest(props: TypingTestProps) {
   useEffect(() => {
     if (hintMode !== "pause") return;
     setRevealed(false);
-    const wait = expected && wellKnown(stats.current.get(expected)) ? PAUSE_KNOWN_MS : PAUSE_MS;
+    const wait = expected && wellKnown(session.stats().get(expected)) ? PAUSE_KNOWN_MS : PAUSE_MS;
     const t = setTimeout(() => setRevealed(true), wait);
     return () => clearTimeout(t);
   }, [hintMode, keystrokes, idx, round, expected]);
@@ -386,14 +256,16 @@ export function TypingTest(props: TypingTestProps) {
         onRepeat={onRepeat}
         onDrillWeak={onDrillWeak}
         note={reportNote}
+        saveFailed={saveFailed}
+        onRetrySave={onRetrySave}
       />
     );
   }
 
   if (!snap) return <div className="sheet" style={{ minHeight: "10rem" }} aria-busy="true" />;
 
-  const exam = config.kind === "exam";
-  const split = exam || view === "split";
+  const exam = rules.examFigures;
+  const split = rules.split || view === "split";
   const marksShown = !exam || showErrors;
   const hindi = layout.lang === "hi";
   const benchStyle = split || !compact ? ({ "--type-scale": scale.factor } as CSSProperties) : undefined;
@@ -417,7 +289,7 @@ export function TypingTest(props: TypingTestProps) {
       layout={layout}
       altLabel={altLabel}
       next={shownNext}
-      wrong={exam ? null : wrong}
+      wrong={rules.flashesWrongKey ? wrong : null}
       fingers={fingers}
       heat={heat}
     />

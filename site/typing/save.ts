@@ -6,11 +6,15 @@ import { readKeyStats } from "./words";
 export interface SaveOutcome {
   prevBest: number | null;
   opened?: string;
+  /** Set when the result itself could not be stored: the learner is told, and may try again. */
+  failed?: true;
 }
 
 /**
  * Stores a finished test for a stored profile: previous best, the result with its tallies,
- * and one step of the key path. Any failure stops here silently; what was done stays done.
+ * and one step of the key path. The result and its tallies are stored together or not at
+ * all; when they are not, the outcome says so. A failure after that (the key-path step)
+ * leaves the stored result as it is.
  */
 export async function saveTest(
   profile: ProfileRecord | null,
@@ -24,9 +28,18 @@ export async function saveTest(
   try {
     // Read before the save, so a result never beats itself.
     outcome.prevBest = await bestNetWpm(profile.id, record.test, layout.id);
-    if (record.words === 0) return outcome;
+  } catch {
+    // Without the earlier best the report shows no personal best; the result is still stored.
+  }
+  if (record.words === 0) return outcome;
+  try {
     await saveResult(record, keys);
-    if (record.source !== "path") return outcome;
+  } catch {
+    outcome.failed = true;
+    return outcome;
+  }
+  if (record.source !== "path") return outcome;
+  try {
     const rows = await readKeyStats(profile, layout);
     const open = openCount(profile, layout);
     const states = keyStates(layout, open, statsByToken(rows), getTarget(layout.lang));
@@ -36,7 +49,7 @@ export async function saveTest(
     }
     if (nextOpen > open) outcome.opened = states[open]?.token;
   } catch {
-    // Storage errors never keep the report from showing.
+    // The key path moves on at the next saved test.
   }
   return outcome;
 }

@@ -10,6 +10,7 @@ import {
 } from "@/content";
 import type { Layout } from "@/layouts";
 import { keyStatsOf, statsByToken, type KeyStat, type ProfileRecord } from "@/store";
+import { rulesOf } from "./rules";
 import type { TestConfig } from "./types";
 
 export interface WordSupply {
@@ -45,7 +46,7 @@ export async function loadWords(
   profile: ProfileRecord | null,
   refill: boolean,
 ): Promise<WordSupply> {
-  if (config.kind === "exam") {
+  if (rulesOf(config).passages) {
     const passages = shuffled(bank(layout).passages);
     if (!refill && config.passage) passages.unshift(config.passage);
     return {
