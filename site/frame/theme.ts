@@ -26,11 +26,6 @@ export const THEME_TITLES: Record<ThemeChoice, string> = {
   dark: "Theme: dark",
 };
 
-/** The stored choice; "system" when nothing usable is stored or storage fails. */
-export function readTheme(): ThemeChoice {
-  return THEME.read();
-}
-
 /** Remembers the choice (when storage allows) and applies it to this page at once. */
 export function applyTheme(choice: ThemeChoice): void {
   // When storage refuses, the choice is not remembered; the current page still changes.

@@ -43,4 +43,4 @@ export {
   type ScreenView,
   type TrainingWheels,
 } from "./practice";
-export { useSetting } from "./useSetting";
+export { useHydrated, useSetting } from "./useSetting";

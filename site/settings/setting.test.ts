@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, render } from "@testing-library/react";
 import { createElement } from "react";
+import { renderToString } from "react-dom/server";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   ACTIVE_PROFILE,
@@ -92,6 +93,7 @@ describe("a setting", () => {
     expect(family("1:a").read()).toBe(4);
     expect(family("1:b").read()).toBe(0);
     expect(family("1:a").key).toBe("zv:test-family:1:a");
+    expect(family("1:a")).toBe(family("1:a"));
   });
 });
 
@@ -152,19 +154,31 @@ describe("the declared keys", () => {
 });
 
 describe("useSetting", () => {
-  it("shows the stored value after mounting and reads it again on the setting's event", async () => {
+  it("gives the fallback in the pre-rendered page, the stored value in the window, and reads it again on the setting's event", async () => {
     count.write(2);
-    const seen: number[] = [];
     function View() {
-      const value = useSetting(count);
-      seen.push(value);
-      return createElement("output", null, String(value));
+      return createElement("output", null, String(useSetting(count)));
     }
+    expect(renderToString(createElement(View))).toBe("<output>0</output>");
     const { container } = render(createElement(View));
     expect(container.textContent).toBe("2");
-    expect(seen[0]).toBe(0);
     count.write(9);
     await act(async () => announce("zv:test-count"));
     expect(container.textContent).toBe("9");
+  });
+
+  it("keeps the value it read until a write or a change is announced, so rendering never reads storage", () => {
+    PRACTICE.write({ source: "lesson", lesson: 1, step: 0, mode: "words", limit: 10 });
+    const first = PRACTICE.readCached();
+    const getItem = vi.spyOn(Storage.prototype, "getItem");
+    expect(PRACTICE.readCached()).toBe(first);
+    expect(getItem).not.toHaveBeenCalled();
+    window.localStorage.setItem(PRACTICE.key, "{}");
+    expect(PRACTICE.readCached()).toBe(first);
+    PRACTICE.invalidate();
+    expect(PRACTICE.readCached().source).toBe("path");
+    PRACTICE.write({ source: "lesson", lesson: 2, step: 0, mode: "words", limit: 10 });
+    expect(PRACTICE.readCached()).not.toBe(first);
+    expect(PRACTICE.readCached().lesson).toBe(2);
   });
 });

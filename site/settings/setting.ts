@@ -34,6 +34,14 @@ export interface Setting<T> {
   readonly event?: string;
   /** The stored value; the fallback when storage fails or the value does not parse. */
   read(): T;
+  /**
+   * The value as last read, the same object each time: read again only after a write through
+   * this setting or `invalidate` (its event, a change from another window). Views read this,
+   * so rendering never touches storage.
+   */
+  readCached(): T;
+  /** The next `readCached` reads storage again. */
+  invalidate(): void;
   /** Stores the value over whatever is stored, damaged or not; false when storage refuses it. */
   write(value: T): boolean;
   /** Removes the key; false when storage refuses. */
@@ -80,7 +88,10 @@ export function defineSetting<T>(
     return value === undefined ? fallback : value;
   };
 
+  let cached: { value: T } | null = null;
+
   const write = (value: T): boolean => {
+    cached = null;
     const s = storage();
     if (!s) return false;
     try {
@@ -91,21 +102,31 @@ export function defineSetting<T>(
     }
   };
 
+  const read = (): T => {
+    const s = storage();
+    if (!s) return fallback;
+    try {
+      return fromText(s.getItem(key));
+    } catch {
+      return fallback;
+    }
+  };
+
   return {
     key,
     fallback,
     event: options.event,
-    read() {
-      const s = storage();
-      if (!s) return fallback;
-      try {
-        return fromText(s.getItem(key));
-      } catch {
-        return fallback;
-      }
+    read,
+    readCached() {
+      cached ??= { value: read() };
+      return cached.value;
+    },
+    invalidate() {
+      cached = null;
     },
     write,
     clear() {
+      cached = null;
       const s = storage();
       if (!s) return false;
       try {
@@ -116,6 +137,7 @@ export function defineSetting<T>(
       }
     },
     update(change) {
+      cached = null;
       const s = storage();
       if (!s) return false;
       let text: string | null;
@@ -136,7 +158,16 @@ export function settingFamily<T>(
   parse: (raw: unknown) => T | undefined,
   options: SettingOptions<T> = {},
 ): (suffix: string) => Setting<T> {
-  return (suffix) => defineSetting(`${prefix}${suffix}`, fallback, parse, options);
+  // One setting per key, so that every view of a key shares what was last read.
+  const members = new Map<string, Setting<T>>();
+  return (suffix) => {
+    let member = members.get(suffix);
+    if (!member) {
+      member = defineSetting(`${prefix}${suffix}`, fallback, parse, options);
+      members.set(suffix, member);
+    }
+    return member;
+  };
 }
 
 /** Announces a change to every view of the page. */

@@ -1,27 +1,41 @@
 "use client";
 
-import { useEffect, useState } from "react";
+import { useCallback, useSyncExternalStore } from "react";
 import type { Setting } from "./setting";
 
+const noChange = () => () => {};
+
 /**
- * The setting's value in a view: the fallback during the first render (the static export
- * has no storage), the stored value after mounting, read again on the setting's event and
+ * The setting's value in a view: the fallback in the pre-rendered page (the static export
+ * has no storage), the stored value in the window, read again on the setting's event and
  * when another window changes the key.
  */
 export function useSetting<T>(setting: Setting<T>): T {
-  const [value, setValue] = useState<T>(setting.fallback);
-  useEffect(() => {
-    const read = () => setValue(setting.read());
-    const onStorage = (e: StorageEvent) => {
-      if (e.key === null || e.key === setting.key) read();
-    };
-    read();
-    if (setting.event) window.addEventListener(setting.event, read);
-    window.addEventListener("storage", onStorage);
-    return () => {
-      if (setting.event) window.removeEventListener(setting.event, read);
-      window.removeEventListener("storage", onStorage);
-    };
-  }, [setting]);
-  return value;
+  const subscribe = useCallback(
+    (changed: () => void) => {
+      const reread = () => {
+        setting.invalidate();
+        changed();
+      };
+      const onStorage = (e: StorageEvent) => {
+        if (e.key === null || e.key === setting.key) reread();
+      };
+      if (setting.event) window.addEventListener(setting.event, reread);
+      window.addEventListener("storage", onStorage);
+      return () => {
+        if (setting.event) window.removeEventListener(setting.event, reread);
+        window.removeEventListener("storage", onStorage);
+      };
+    },
+    [setting],
+  );
+  return useSyncExternalStore(subscribe, setting.readCached, () => setting.fallback);
+}
+
+const inWindow = () => true;
+const inPrerender = () => false;
+
+/** False in the pre-rendered page and while it hydrates, true once the page runs in the window. */
+export function useHydrated(): boolean {
+  return useSyncExternalStore(noChange, inWindow, inPrerender);
 }

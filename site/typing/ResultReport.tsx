@@ -5,6 +5,7 @@ import { useEffect, useRef, type ReactNode } from "react";
 import { marksCap, qualifies } from "@/exams";
 import { chordLabel, type Layout } from "@/layouts";
 import { LineChart, type ChartMark } from "./LineChart";
+import { useLatest } from "./useLatest";
 import type { TestConfig, TestReport } from "./types";
 
 export interface ResultReportProps {
@@ -37,8 +38,7 @@ export function gapWpm(ms: number): string {
 
 export function ResultReport({ report, layout, altLabel, config, onNext, onRepeat, onDrillWeak, note, saveFailed, onRetrySave }: ResultReportProps) {
   const card = useRef<HTMLElement>(null);
-  const nextRef = useRef(onNext);
-  nextRef.current = onNext;
+  const nextRef = useLatest(onNext);
 
   useEffect(() => {
     card.current?.focus({ preventScroll: true });
@@ -63,7 +63,7 @@ export function ResultReport({ report, layout, altLabel, config, onNext, onRepea
     };
     window.addEventListener("keydown", onKey);
     return () => window.removeEventListener("keydown", onKey);
-  }, []);
+  }, [nextRef]);
 
   const r = report;
   const preset = config.preset;

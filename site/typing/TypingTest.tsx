@@ -1,6 +1,6 @@
 "use client";
 
-import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent as ReactKeyboardEvent, type ReactNode } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent as ReactKeyboardEvent, type ReactNode } from "react";
 import { FingerLegend, KeyboardLegend, type KeyHeat, type KeyboardLayer } from "@/keyboard";
 import { LAYOUTS, progress } from "@/layouts";
 import { useProfile, type KeyStat } from "@/store";
@@ -9,6 +9,7 @@ import { HintStrip } from "./HintStrip";
 import { ResultReport } from "./ResultReport";
 import { rulesOf } from "./rules";
 import { TypingSession } from "./session";
+import { useLatest } from "./useLatest";
 import { SheetMeta } from "./SheetMeta";
 import { SplitPanes } from "./SplitPanes";
 import { TestKeyboard, type HeldKeys } from "./TestKeyboard";
@@ -94,49 +95,50 @@ export function TypingTest(props: TypingTestProps) {
   const [wrong, setWrong] = useState<string | null>(null);
   const [focused, setFocused] = useState(false);
   const [caretIdle, setCaretIdle] = useState(true);
-  const [revealed, setRevealed] = useState(false);
+  // The pause after which the hints showed; any key or word change is a new pause.
+  const [revealedAt, setRevealedAt] = useState<string | null>(null);
   const [round, setRound] = useState(0);
   const scale = useTextScale();
 
   // The session reads the newest props through this, so it is made once per mounted test.
-  const latest = useRef({ config, layout, profile, update, onDone, compact });
-  latest.current = { config, layout, profile, update, onDone, compact };
+  const latest = useLatest({ config, layout, profile, update, onDone, compact });
 
-  const [session] = useState(
-    () =>
-      new TypingSession(() => latest.current, {
-        changed: () => setSnap(session.snapshot()),
-        fresh: () => {
-          setReport(null);
-          setSaveFailed(false);
-          setRound((r) => r + 1);
-        },
-        started: () => {
-          if (!latest.current.compact && sheet.current) {
-            const reduce = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches;
-            sheet.current.scrollIntoView({ block: "start", behavior: reduce ? "auto" : "smooth" });
-          }
-        },
-        activity: () => {
-          setCaretIdle(false);
-          // Setting the attribute again would restyle the whole page on every key.
-          if (!latest.current.compact && !document.body.hasAttribute("data-typing")) document.body.setAttribute("data-typing", "");
-          if (idleTimer.current !== null) clearTimeout(idleTimer.current);
-          idleTimer.current = setTimeout(() => setCaretIdle(true), IDLE_MS);
-        },
-        flash: (code) => {
-          setWrong(code);
-          if (flashTimer.current !== null) clearTimeout(flashTimer.current);
-          flashTimer.current = setTimeout(() => setWrong(null), FLASH_MS);
-        },
-        stopped: clearTyping,
-        reported: (built, failed) => {
-          setReport(built);
-          setSaveFailed(failed);
-        },
-        done: (built) => latest.current.onDone?.(built),
-      }),
-  );
+  const [session] = useState(() => new TypingSession());
+  // Connected before the first restart below: layout effects run before the others.
+  useLayoutEffect(() => {
+    session.connect(latest, {
+      changed: (snapshot) => setSnap(snapshot),
+      fresh: () => {
+        setReport(null);
+        setSaveFailed(false);
+        setRound((r) => r + 1);
+      },
+      started: () => {
+        if (!latest.current.compact && sheet.current) {
+          const reduce = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches;
+          sheet.current.scrollIntoView({ block: "start", behavior: reduce ? "auto" : "smooth" });
+        }
+      },
+      activity: () => {
+        setCaretIdle(false);
+        // Setting the attribute again would restyle the whole page on every key.
+        if (!latest.current.compact && !document.body.hasAttribute("data-typing")) document.body.setAttribute("data-typing", "");
+        if (idleTimer.current !== null) clearTimeout(idleTimer.current);
+        idleTimer.current = setTimeout(() => setCaretIdle(true), IDLE_MS);
+      },
+      flash: (code) => {
+        setWrong(code);
+        if (flashTimer.current !== null) clearTimeout(flashTimer.current);
+        flashTimer.current = setTimeout(() => setWrong(null), FLASH_MS);
+      },
+      stopped: clearTyping,
+      reported: (built, failed) => {
+        setReport(built);
+        setSaveFailed(failed);
+      },
+      done: (built) => latest.current.onDone?.(built),
+    });
+  }, [session, latest]);
 
   const hasProfile = profile !== null;
   useEffect(() => {
@@ -144,8 +146,7 @@ export function TypingTest(props: TypingTestProps) {
     void session.restart();
     return () => session.pause();
     // Only these fields start a new test; the passage and Backspace switch do not.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [hasProfile, profile?.id, layout.id, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug]);
+  }, [session, hasProfile, profile?.id, layout.id, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug]);
 
   useEffect(
     () => () => {
@@ -207,11 +208,11 @@ export function TypingTest(props: TypingTestProps) {
   }, [compact, reportShown]);
 
   const firstWord = snap?.words[0];
+  const hasWords = snap !== null;
   useEffect(() => {
-    if (autoFocus && !reportShown && snap) sheet.current?.focus({ preventScroll: true });
     // A new set of words (or the report closing) takes the focus.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [autoFocus, reportShown, firstWord, round]);
+    if (autoFocus && !reportShown && hasWords) sheet.current?.focus({ preventScroll: true });
+  }, [autoFocus, reportShown, hasWords, firstWord, round]);
 
   // Derived from the latest snapshot.
   const word = snap ? (snap.words[snap.idx] ?? "") : "";
@@ -225,13 +226,14 @@ export function TypingTest(props: TypingTestProps) {
   // Pause mode: hints hide at each counted key or word change and show after a pause.
   const keystrokes = snap?.keystrokes ?? 0;
   const idx = snap?.idx ?? 0;
+  const pauseKey = `${hintMode}|${keystrokes}|${idx}|${round}|${expected}`;
   useEffect(() => {
     if (hintMode !== "pause") return;
-    setRevealed(false);
     const wait = expected && wellKnown(session.stats().get(expected)) ? PAUSE_KNOWN_MS : PAUSE_MS;
-    const t = setTimeout(() => setRevealed(true), wait);
+    const t = setTimeout(() => setRevealedAt(pauseKey), wait);
     return () => clearTimeout(t);
-  }, [hintMode, keystrokes, idx, round, expected]);
+  }, [session, hintMode, pauseKey, expected]);
+  const revealed = revealedAt === pauseKey;
 
   const hintsVisible = showHints && (hintMode === "always" || revealed || off);
   const shownNext = hintsVisible ? nextKey : null;

@@ -1,7 +1,7 @@
 "use client";
 
-import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
-import { FOCUS } from "@/settings";
+import { useCallback, useEffect, useState, type MouseEvent } from "react";
+import { FOCUS, useSetting } from "@/settings";
 
 /** Focus mode hides the header, footer and practice options; the page that uses it decides. */
 export interface FocusMode {
@@ -9,33 +9,27 @@ export interface FocusMode {
   toggle: () => void;
 }
 
-function applyFocus(on: boolean) {
-  if (on) document.body.setAttribute("data-focus", "");
-  else document.body.removeAttribute("data-focus");
-  // When storage refuses, it works for this page without being remembered.
-  FOCUS.write(on);
-}
-
 /** Focus mode of the current page: remembered across pages, toggled by Escape (unless a dialog is open). */
 export function useFocusMode(): FocusMode {
-  const [on, setOn] = useState(false);
-  // The first write waits for the stored value, so a stored "1" is never overwritten by the initial off.
-  const loaded = useRef(false);
+  // The stored choice until the learner toggles; only a toggle writes, so the pre-rendered
+  // "off" never overwrites a stored "on".
+  const stored = useSetting(FOCUS);
+  const [toggled, setToggled] = useState<boolean | null>(null);
+  const on = toggled ?? stored;
 
   useEffect(() => {
-    const stored = FOCUS.read();
-    loaded.current = true;
-    setOn(stored);
-    applyFocus(stored);
-  }, []);
-
-  useEffect(() => {
-    if (loaded.current) applyFocus(on);
+    if (on) document.body.setAttribute("data-focus", "");
+    else document.body.removeAttribute("data-focus");
   }, [on]);
 
   useEffect(() => () => document.body.removeAttribute("data-focus"), []);
 
-  const toggle = useCallback(() => setOn((v) => !v), []);
+  const toggle = useCallback(() => {
+    const next = !on;
+    setToggled(next);
+    // When storage refuses, it works for this page without being remembered.
+    FOCUS.write(next);
+  }, [on]);
 
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {

@@ -48,7 +48,8 @@ function start(config: TestConfig) {
     reported: vi.fn((r: TestReport, failed: boolean) => void reports.push([r, failed])),
     done: vi.fn(),
   } satisfies SessionView;
-  const session = new TypingSession(() => context, view, time.clock);
+  const session = new TypingSession(time.clock);
+  session.connect({ current: context }, view);
   const type = (text: string) => {
     for (const ch of text) {
       const code = ch === " " ? "Space" : `Key${ch.toUpperCase()}`;

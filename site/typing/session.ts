@@ -1,7 +1,7 @@
 // One typing test's run, apart from its view: the words and their refills, the keys, the
 // one-second tick, the end and the save. The view gives it the newest settings on each
 // use and is told what to show; this module holds no React and can run in a plain test.
-import { tokenFromEvent, type KeyEventLike, type Layout } from "@/layouts";
+import { LAYOUTS, tokenFromEvent, type KeyEventLike, type Layout } from "@/layouts";
 import { statsByToken, type KeyStat, type KeyTally, type ProfileRecord, type ResultRecord } from "@/store";
 import { backspace, freshState, tick, typeToken, type Step } from "./engine";
 import { testLabel } from "./label";
@@ -22,8 +22,8 @@ export interface SessionContext {
 
 /** What the host shows; every call is optional. */
 export interface SessionView {
-  /** The state changed; `snapshot()` has the new one. */
-  changed?(): void;
+  /** The state changed: the new one, as `snapshot()` gives it. */
+  changed?(snapshot: TestState | null): void;
   /** A new set of words is in place (a restart); any report is gone. */
   fresh?(): void;
   /** The clock started with the first key. */
@@ -68,6 +68,9 @@ interface Unsaved {
   context: SessionContext;
 }
 
+// Until a host connects: a session that is never restarted shows nothing.
+const NO_CONFIG: TestConfig = { source: "words", lesson: 0, mode: "words", limit: 0, kind: "practice" };
+
 export class TypingSession {
   private live: TestState | null = null;
   /** Counts restarts: work begun for an earlier test never touches a later one. */
@@ -78,11 +81,16 @@ export class TypingSession {
   private saving = false;
   private keyStats: ReadonlyMap<string, KeyStat> = new Map();
 
-  constructor(
-    private readonly context: () => SessionContext,
-    private readonly view: SessionView,
-    private readonly clock: SessionClock = browserClock,
-  ) {}
+  private host: { readonly current: SessionContext } = { current: { config: NO_CONFIG, layout: LAYOUTS.remington, profile: null, update: () => {} } };
+  private view: SessionView = {};
+
+  constructor(private readonly clock: SessionClock = browserClock) {}
+
+  /** Gives the session its host: `host.current` is read at each use (the newest settings), and what to tell the view. */
+  connect(host: { readonly current: SessionContext }, view: SessionView): void {
+    this.host = host;
+    this.view = view;
+  }
 
   /** The running test, with its elapsed seconds; null before the first words. */
   snapshot(): TestState | null {
@@ -110,7 +118,7 @@ export class TypingSession {
     const old = this.live;
     // The old test takes no more keys while the new words are fetched.
     if (old && !old.done) this.live = { ...old, done: true };
-    const { config, layout, profile } = this.context();
+    const { config, layout, profile } = this.host.current;
     let supply: { words: string[]; title?: string };
     if (words) {
       supply = { words, title: old?.title };
@@ -124,7 +132,7 @@ export class TypingSession {
     }
     this.live = freshState(supply.words, supply.title);
     this.view.fresh?.();
-    this.view.changed?.();
+    this.view.changed?.(this.snapshot());
     if (profile?.id != null) {
       readKeyStats(profile, layout).then(
         (rows) => {
@@ -139,7 +147,7 @@ export class TypingSession {
   repeat(): void {
     const s = this.live;
     if (!s) return;
-    const config = this.context().config;
+    const config = this.host.current.config;
     void this.restart(isTimed(config) ? s.words.slice() : s.words.slice(0, config.limit));
   }
 
@@ -156,7 +164,7 @@ export class TypingSession {
     if (!s || s.done || ev.metaKey) return false;
     const isBackspace = ev.key === "Backspace" || ev.code === "Backspace";
     if (ev.ctrlKey && !ev.altKey && !isBackspace) return false;
-    const { config, layout } = this.context();
+    const { config, layout } = this.host.current;
     const env = { layout, config, now: this.clock.now() };
     if (isBackspace) {
       this.apply(backspace(s, ev.altKey || ev.ctrlKey, env));
@@ -204,7 +212,7 @@ export class TypingSession {
   private readonly onTick = (): void => {
     const s = this.live;
     if (!s || s.done) return;
-    const { config, layout } = this.context();
+    const { config, layout } = this.host.current;
     this.apply(tick(s, { layout, config, now: this.clock.now() }));
   };
 
@@ -223,7 +231,7 @@ export class TypingSession {
       void this.finish();
       return;
     }
-    if (fx.changed) this.view.changed?.();
+    if (fx.changed) this.view.changed?.(this.snapshot());
   }
 
   private requestRefill(): void {
@@ -231,12 +239,12 @@ export class TypingSession {
     if (this.refilling) return;
     this.refilling = true;
     const g = this.gen;
-    const { config, layout, profile } = this.context();
+    const { config, layout, profile } = this.host.current;
     loadWords(config, layout, profile, true)
       .then((more) => {
         if (g !== this.gen || !this.live) return;
         this.live = { ...this.live, words: [...this.live.words, ...more.words] };
-        this.view.changed?.();
+        this.view.changed?.(this.snapshot());
       })
       .catch(() => {})
       .finally(() => {
@@ -250,7 +258,7 @@ export class TypingSession {
     const g = this.gen;
     this.stopTick();
     this.view.stopped?.();
-    const context = this.context();
+    const context = this.host.current;
     const { config, layout, profile, update } = context;
     const metrics = measure(s, config, this.clock.now());
     const label = testLabel(config);
@@ -267,6 +275,6 @@ export class TypingSession {
     // A test thrown away while it was being stored shows no report over the new one.
     if (g === this.gen) this.view.reported?.(report, !!saved.failed);
     this.view.done?.(report);
-    if (g === this.gen) this.view.changed?.();
+    if (g === this.gen) this.view.changed?.(this.snapshot());
   }
 }
