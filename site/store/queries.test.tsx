@@ -90,3 +90,42 @@ describe("live reads", () => {
     expect(shown(container).stats).toBe(0);
   });
 });
+
+describe("a database of the first schema", () => {
+  it("keeps every row when it gains the index of a label's results, and the best is found through it", async () => {
+    db.close();
+    await new Promise<void>((done, fail) => {
+      const gone = indexedDB.deleteDatabase("zendrava");
+      gone.onsuccess = () => done();
+      gone.onerror = () => fail(gone.error);
+    });
+    // The first schema as it is on disk (Dexie's version 1 is native version 10).
+    await new Promise<void>((done, fail) => {
+      const open = indexedDB.open("zendrava", 10);
+      open.onupgradeneeded = () => {
+        const idb = open.result;
+        const profiles = idb.createObjectStore("profiles", { keyPath: "id", autoIncrement: true });
+        profiles.createIndex("name", "name");
+        const results = idb.createObjectStore("results", { keyPath: "id", autoIncrement: true });
+        results.createIndex("profileId", "profileId");
+        results.createIndex("ts", "ts");
+        results.createIndex("[profileId+ts]", ["profileId", "ts"]);
+        const keystats = idb.createObjectStore("keystats", { keyPath: "id" });
+        keystats.createIndex("profileId", "profileId");
+        keystats.createIndex("[profileId+layout]", ["profileId", "layout"]);
+        results.add({ ...sampleResult({ netWpm: 33 }) });
+        results.add({ ...sampleResult({ netWpm: 41, ts: 5 }) });
+        results.add({ ...sampleResult({ netWpm: 50, test: "Lesson 2" }) });
+      };
+      open.onsuccess = () => {
+        open.result.close();
+        done();
+      };
+      open.onerror = () => fail(open.error);
+    });
+    await db.open();
+    expect(db.verno).toBe(2);
+    expect((await db.results.toArray()).map((r) => [r.id, r.netWpm])).toEqual([[1, 33], [2, 41], [3, 50]]);
+    expect(await bestNetWpm(1, "Lesson 1", "remington")).toBe(41);
+  });
+});

@@ -27,13 +27,9 @@ export function resultsOf(profileId: number, since?: number): Promise<ResultReco
 
 /** The best net speed among the profile's results with this test label and layout; null when there is none. */
 export async function bestNetWpm(profileId: number, test: string, layout: LayoutId): Promise<number | null> {
+  const rows = await db.results.where("[profileId+layout+test]").equals([profileId, layout, test]).toArray();
   let best: number | null = null;
-  await db.results
-    .where("profileId")
-    .equals(profileId)
-    .each((r) => {
-      if (r.test === test && r.layout === layout && (best === null || r.netWpm > best)) best = r.netWpm;
-    });
+  for (const r of rows) if (best === null || r.netWpm > best) best = r.netWpm;
   return best;
 }
 

@@ -75,17 +75,17 @@ describe("saving a finished test", () => {
     expect(await db.results.count()).toBe(1);
   });
 
-  it("stores the result when only the earlier best cannot be read, and keeps a stored result when the key-path step fails", async () => {
+  it("stores nothing and says so when the earlier best cannot be read, and keeps a stored result when the key-path step fails", async () => {
     const best = vi.spyOn(db.results, "where").mockImplementationOnce(() => {
       throw new Error("index unavailable");
     });
     const out = await saveTest(profile, layout, record(), { e: [1, 0, 0, 0] }, vi.fn());
     best.mockRestore();
-    expect(out).toEqual({ prevBest: null });
-    expect(await db.results.count()).toBe(1);
+    expect(out).toEqual({ prevBest: null, failed: true });
+    expect(await db.results.count()).toBe(0);
     const update = vi.fn().mockRejectedValue(new Error("profile gone"));
     const path = await saveTest(profile, layout, record({ source: "path" }), { e: [1, 0, 0, 0] }, update);
     expect(path.failed).toBeUndefined();
-    expect(await db.results.count()).toBe(2);
+    expect(await db.results.count()).toBe(1);
   });
 });

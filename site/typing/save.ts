@@ -13,8 +13,8 @@ export interface SaveOutcome {
 /**
  * Stores a finished test for a stored profile: previous best, the result with its tallies,
  * and one step of the key path. The result and its tallies are stored together or not at
- * all; when they are not, the outcome says so. A failure after that (the key-path step)
- * leaves the stored result as it is.
+ * all; when the previous best cannot be read or they cannot be stored, nothing is stored and
+ * the outcome says so. A failure after that (the key-path step) leaves the stored result.
  */
 export async function saveTest(
   profile: ProfileRecord | null,
@@ -28,11 +28,7 @@ export async function saveTest(
   try {
     // Read before the save, so a result never beats itself.
     outcome.prevBest = await bestNetWpm(profile.id, record.test, layout.id);
-  } catch {
-    // Without the earlier best the report shows no personal best; the result is still stored.
-  }
-  if (record.words === 0) return outcome;
-  try {
+    if (record.words === 0) return outcome;
     await saveResult(record, keys);
   } catch {
     outcome.failed = true;
