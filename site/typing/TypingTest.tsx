@@ -5,6 +5,7 @@ import { FingerLegend, KeyboardLegend, type KeyHeat, type KeyboardLayer } from "
 import { LAYOUTS, progress } from "@/layouts";
 import { useProfile, type KeyStat } from "@/store";
 import { FocusButton, type FocusMode } from "./focusMode";
+import { BenchFoot, sheetLabel, veilText } from "./BenchFoot";
 import { HintStrip } from "./HintStrip";
 import { ResultReport } from "./ResultReport";
 import { rulesOf } from "./rules";
@@ -273,17 +274,8 @@ export function TypingTest(props: TypingTestProps) {
   const benchStyle = split || !compact ? ({ "--type-scale": scale.factor } as CSSProperties) : undefined;
   const macAlt = altLabel === "⌥";
 
-  let veil: string;
-  if (compact) veil = "Click to try it";
-  else if (!split) veil = hindi ? "Click here, or just start typing. Keep your computer on English; Zendrava does the Hindi." : "Click here, or just start typing.";
-  else if (exam) veil = "Click here, or just start typing. The clock starts on your first key.";
-  else veil = hindi ? "Click here, or just start typing. Keep your computer on English; Zendrava does the Hindi." : "Click here, or just start typing. ";
-
-  const sheetLabel = split
-    ? exam
-      ? "Exam typing test. Type the passage into the answer box."
-      : "Typing test. Type the words from the top panel."
-    : `Typing test. Type the ${hindi ? "Hindi" : "English"} text shown.`;
+  const veil = veilText({ compact, split, exam, hindi });
+  const label = sheetLabel({ split, exam, hindi });
 
   const keyboard = (
     <TestKeyboard
@@ -304,7 +296,7 @@ export function TypingTest(props: TypingTestProps) {
         className={split ? "sheet split-sheet" : "sheet"}
         tabIndex={0}
         role="textbox"
-        aria-label={sheetLabel}
+        aria-label={label}
         aria-describedby={showHints ? "tt-hint" : undefined}
         onKeyDown={onKeyDown}
         onKeyUp={onKeyUp}
@@ -383,43 +375,7 @@ export function TypingTest(props: TypingTestProps) {
             {!compact && (fingers ? <FingerLegend /> : <KeyboardLegend altLabel={altLabel} />)}
           </div>
         ))}
-      {split ? (
-        <p className="bench__foot fade-when-typing">
-          {exam ? (
-            <>
-              Backspace works inside the current word only. <kbd className="cap">space</kbd> or <kbd className="cap">enter</kbd>{" "}
-              locks it, as in the exam.
-            </>
-          ) : (
-            <>
-              {config.noBackspace ? (
-                "Backspace is off: keep going after a slip"
-              ) : (
-                <>
-                  <kbd className="cap">⌫</kbd> undo a key
-                </>
-              )}{" "}
-              · Hover a wavy word to see what it should be
-            </>
-          )}{" "}
-          · <kbd className="cap">tab</kbd> restart
-        </p>
-      ) : (
-        !compact && (
-          <p className="bench__foot fade-when-typing">
-            <kbd className="cap">tab</kbd> restart ·{" "}
-            {config.noBackspace ? (
-              "Backspace is off: keep going after a slip"
-            ) : (
-              <>
-                <kbd className="cap">⌫</kbd> undo a key · <kbd className="cap">{macAlt ? "⌥" : "ctrl"}</kbd>+
-                <kbd className="cap">⌫</kbd> clear the word
-              </>
-            )}{" "}
-            · Layout: {layout.short}
-          </p>
-        )
-      )}
+      {(split || !compact) && <BenchFoot split={split} exam={exam} noBackspace={!!config.noBackspace} macAlt={macAlt} layoutName={layout.short} />}
       {!split && (
         <p className="no-keyboard">
           Typing tests need a physical keyboard. You can still read the lessons and key charts on your phone.
