@@ -10,8 +10,8 @@ export {
 } from "./setting";
 export {
   ACTIVE_PROFILE,
+  AI_ENABLED,
   AI_EVENT,
-  AI_SWITCH,
   AI_WORDS,
   AI_WORDS_AT,
   FOCUS,

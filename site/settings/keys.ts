@@ -90,7 +90,7 @@ export function keyGameBest(profileId: number, layoutId: string, set: number) {
 }
 
 /** The web edition's AI switch, "1" on and "0" off; never written by the desktop build. */
-export const AI_SWITCH = defineSetting<boolean>("zv:ai", false, flag, { form: flagText });
+export const AI_ENABLED = defineSetting<boolean>("zv:ai", false, flag, { form: flagText });
 
 /** The web edition's AI words, "zv:aiwords:<profile id>:<lang>", a JSON list of strings. */
 export const AI_WORDS = settingFamily<string[]>(

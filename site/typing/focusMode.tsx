@@ -1,7 +1,7 @@
 "use client";
 
 import { useCallback, useEffect, useState, type MouseEvent } from "react";
-import { FOCUS, useSetting } from "@/settings";
+import { FOCUS, useHydrated, useSetting } from "@/settings";
 
 /** Focus mode hides the header, footer and practice options; the page that uses it decides. */
 export interface FocusMode {
@@ -11,25 +11,24 @@ export interface FocusMode {
 
 /** Focus mode of the current page: remembered across pages, toggled by Escape (unless a dialog is open). */
 export function useFocusMode(): FocusMode {
-  // The stored choice until the learner toggles; only a toggle writes, so the pre-rendered
-  // "off" never overwrites a stored "on".
+  // The stored choice until the learner toggles. Nothing is written before the stored value
+  // is in, so the pre-rendered "off" never overwrites a stored "on".
   const stored = useSetting(FOCUS);
+  const hydrated = useHydrated();
   const [toggled, setToggled] = useState<boolean | null>(null);
   const on = toggled ?? stored;
 
   useEffect(() => {
     if (on) document.body.setAttribute("data-focus", "");
     else document.body.removeAttribute("data-focus");
-  }, [on]);
+    // Written at the start (once the stored value is in) and at each change; when storage
+    // refuses, the mode works for this page without being remembered.
+    if (hydrated) FOCUS.write(on);
+  }, [hydrated, on]);
 
   useEffect(() => () => document.body.removeAttribute("data-focus"), []);
 
-  const toggle = useCallback(() => {
-    const next = !on;
-    setToggled(next);
-    // When storage refuses, it works for this page without being remembered.
-    FOCUS.write(next);
-  }, [on]);
+  const toggle = useCallback(() => setToggled(!on), [on]);
 
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {

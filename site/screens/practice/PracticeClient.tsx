@@ -17,6 +17,7 @@ import {
   isPracticeSource,
   lengthLabel,
   readPractice,
+  settingsStore,
   sourceInfo,
   type PracticeConfig,
   type ScreenView,
@@ -80,7 +81,7 @@ export function PracticeClient() {
     (patch: Partial<PracticeConfig>) => {
       const next = choose(config, patch);
       setPickedConfig(next);
-      PRACTICE.write(next);
+      settingsStore.set("practice", next);
       if (patch.lesson !== undefined) void update({ lesson: patch.lesson });
     },
     [config, update],
@@ -90,14 +91,14 @@ export function PracticeClient() {
     (patch: Partial<TrainingWheels>) => {
       const next = { ...wheels, ...patch };
       setPickedWheels(next);
-      WHEELS.write(next);
+      settingsStore.set("wheels", next);
     },
     [wheels],
   );
 
   const pickView = (v: ScreenView) => {
     setPickedView(v);
-    VIEW.write(v);
+    settingsStore.set("view", v);
   };
 
   const pickTab = (source: string) => {

@@ -1,23 +1,25 @@
 import { confidence, focusKey, getTarget, keyStates, openCount, setExtraWords, weakByConfidence } from "@/content";
 import type { Layout } from "@/layouts";
-import { AI_EVENT, AI_SWITCH, AI_WORDS, AI_WORDS_AT, announce } from "@/settings";
+import { AI_ENABLED, AI_EVENT, AI_WORDS, AI_WORDS_AT, announce } from "@/settings";
 import { keyStatsOf, statsByToken, type ProfileRecord } from "@/store";
 
 /** This build is the desktop application: the web edition's AI requests are never made. */
 export const IS_DESKTOP = true;
 
+/** Local-storage key of the web edition's AI switch ("1" on, "0" off). */
+export const AI_SWITCH = AI_ENABLED.key;
 export { AI_EVENT };
 const MAX_STORED = 600;
 const HOUR_MS = 60 * 60 * 1000;
 
 export function aiEnabled(): boolean {
   if (IS_DESKTOP) return false;
-  return AI_SWITCH.read();
+  return AI_ENABLED.read();
 }
 
 export function setAiEnabled(on: boolean): void {
   // When storage refuses, it stays as it was.
-  AI_SWITCH.write(on);
+  AI_ENABLED.write(on);
 }
 
 /** The stored AI words of a profile and language; none when unreadable. */

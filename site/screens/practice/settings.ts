@@ -1,5 +1,16 @@
 import { LESSONS, MATRA_SETS } from "@/content";
-import { isIndex, readPracticeRecord, type PracticeConfig, type PracticeSource } from "@/settings";
+import {
+  PRACTICE,
+  VIEW,
+  WHEELS,
+  isIndex,
+  readPracticeRecord,
+  type PracticeConfig,
+  type PracticeSource,
+  type ScreenView,
+  type Setting,
+  type TrainingWheels,
+} from "@/settings";
 
 export {
   DEFAULT_PRACTICE,
@@ -12,6 +23,7 @@ export {
   type PracticeConfig,
   type PracticeSource,
   type ScreenView,
+  type Setting,
   type TrainingWheels,
 } from "@/settings";
 
@@ -43,6 +55,28 @@ export function sourceInfo(source: string, short: string): string {
       return "Conjuncts, half letters, signs, numbers and punctuation, with the keys for each.";
   }
 }
+
+interface PracticeSettings {
+  view: ScreenView;
+  wheels: TrainingWheels;
+  practice: PracticeConfig;
+}
+
+const STORED: { [N in keyof PracticeSettings]: Setting<PracticeSettings[N]> } = { view: VIEW, wheels: WHEELS, practice: PRACTICE };
+
+/**
+ * The page's three settings by name, stored as JSON under "zv:<name>" through their declarations in
+ * `@/settings`: a missing, damaged or unreadable value reads as its default (each field checked on its
+ * own); a write that storage refuses leaves the page going on with the value in memory.
+ */
+export const settingsStore = {
+  get<N extends keyof PracticeSettings>(name: N): PracticeSettings[N] {
+    return STORED[name].read();
+  },
+  set<N extends keyof PracticeSettings>(name: N, value: PracticeSettings[N]): void {
+    STORED[name].write(value);
+  },
+};
 
 export function lengthLabel(mode: "words" | "time", n: number): string {
   if (mode === "words") return String(n);
