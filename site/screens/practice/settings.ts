@@ -23,7 +23,6 @@ export {
   type PracticeConfig,
   type PracticeSource,
   type ScreenView,
-  type Setting,
   type TrainingWheels,
 } from "@/settings";
 
