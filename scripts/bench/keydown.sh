@@ -4,38 +4,16 @@
 # Figures in docs/benchmarks.md under "Key handling".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-server="${ZENDRAVA_TESTSERVER:-$root/build/shell/zendrava-testserver}"
-[ -x "$server" ] || { echo "keydown bench: $server is missing (make shell)" >&2; exit 1; }
-
-log="$(mktemp)"
-"$server" 0 >"$log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log"' EXIT
-for _ in $(seq 100); do grep -q "listening on" "$log" && break; sleep 0.1; done
-base="$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -1)"
-[ -n "$base" ] || { echo "keydown bench: the test server did not start" >&2; exit 1; }
+bench_name=keydown
+# shellcheck source=../lib/testserver.sh
+source "$root/scripts/lib/testserver.sh"
 
 # The measuring script sits beside the site's packages so that it finds Playwright.
 script="$root/site/.keydown-bench.mjs"
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log" "$script"' EXIT
+cleanup_files+=("$script")
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
-
-// US-QWERTY: character → physical key and whether Shift is held.
-const ROWS = [
-  ["Backquote", "`", "~"], ["Digit1", "1", "!"], ["Digit2", "2", "@"], ["Digit3", "3", "#"], ["Digit4", "4", "$"],
-  ["Digit5", "5", "%"], ["Digit6", "6", "^"], ["Digit7", "7", "&"], ["Digit8", "8", "*"], ["Digit9", "9", "("],
-  ["Digit0", "0", ")"], ["Minus", "-", "_"], ["Equal", "=", "+"], ["BracketLeft", "[", "{"], ["BracketRight", "]", "}"],
-  ["Backslash", "\\", "|"], ["Semicolon", ";", ":"], ["Quote", "'", '"'], ["Comma", ",", "<"], ["Period", ".", ">"],
-  ["Slash", "/", "?"],
-  ..."abcdefghijklmnopqrstuvwxyz".split("").map((c) => [`Key${c.toUpperCase()}`, c, c.toUpperCase()]),
-];
-const KEY = new Map();
-for (const [code, alone, shifted] of ROWS) {
-  KEY.set(alone, code);
-  KEY.set(shifted, `Shift+${code}`);
-}
-const keysOf = (word) => [...word].map((c) => KEY.get(c) ?? null);
+import { keysOf } from "../scripts/lib/qwerty.mjs";
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",

@@ -51,7 +51,6 @@ export {
   keyStates,
   openCount,
   readyToOpen,
-  statsByToken,
   type KeyState,
   type StatsByToken,
 } from "./key-path";

@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { LAYOUTS } from "@/layouts";
-import type { KeyStat } from "@/store";
+import { statsByToken, type KeyStat } from "@/store";
 import { confidence, weakByConfidence } from "./confidence";
 import { keyOrder } from "./key-order";
-import { focusKey, keyStates, openCount, readyToOpen, statsByToken, type KeyState } from "./key-path";
+import { focusKey, keyStates, openCount, readyToOpen, type KeyState } from "./key-path";
 
 function stat(fields: Partial<KeyStat> & { token?: string }): KeyStat {
   const token = fields.token ?? "k";

@@ -20,12 +20,8 @@ export interface KeyState {
   open: boolean;
 }
 
+/** Statistics by token, as the store's `statsByToken` gives them (or a plain record). */
 export type StatsByToken = ReadonlyMap<Token, KeyStat> | Readonly<Record<Token, KeyStat | undefined>>;
-
-/** Statistics rows by token, for `keyStates`. */
-export function statsByToken(rows: readonly KeyStat[]): Map<Token, KeyStat> {
-  return new Map(rows.map((r) => [r.token, r]));
-}
 
 function statOf(stats: StatsByToken, token: Token): KeyStat | undefined {
   if (stats instanceof Map) return stats.get(token);

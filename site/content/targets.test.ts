@@ -63,18 +63,22 @@ describe("setTarget", () => {
     expect(getTarget("hi")).toBe(20);
   });
 
-  it.each(["null", "7", "[1,2]", '"x"'])("repairs a stored %s that is not an object", (stored) => {
+  it.each(["null", "7", "[1,2]", '"x"', "", "undefined"])("repairs a stored %j that is not an object", (stored) => {
     const { items, events } = fakeWindow({ "zv:target": stored });
     setTarget("hi", 30);
     expect(items.get("zv:target")).toBe('{"hi":30}');
     expect(events).toEqual(["zv:target"]);
   });
 
-  it("writes nothing over text that is not JSON, or when storage cannot be read or written, and still announces", () => {
+  it("repairs stored text that is not JSON at all, and announces", () => {
     const bad = fakeWindow({ "zv:target": "{oops" });
     setTarget("hi", 30);
-    expect(bad.items.get("zv:target")).toBe("{oops");
+    expect(bad.items.get("zv:target")).toBe('{"hi":30}');
     expect(bad.events).toEqual(["zv:target"]);
+    expect(getTarget("hi")).toBe(30);
+  });
+
+  it("writes nothing when storage cannot be read or written, and still announces", () => {
     const unreadable = fakeWindow({ "zv:target": '{"hi":25}' }, { failRead: true });
     setTarget("en", 30);
     expect(unreadable.items.get("zv:target")).toBe('{"hi":25}');

@@ -1,5 +1,5 @@
 import type { Lang } from "@/layouts";
-import { announce, readSetting, readSettingOrThrow, writeSetting } from "./local-setting";
+import { TARGET, TARGET_EVENT, announce } from "@/settings";
 
 /** The selectable target speeds, words per minute. */
 export const TARGETS: readonly number[] = [15, 20, 25, 30, 35, 40];
@@ -7,38 +7,22 @@ export const TARGETS: readonly number[] = [15, 20, 25, 30, 35, 40];
 export const DEFAULT_TARGETS: Readonly<Record<Lang, number>> = { hi: 20, en: 30 };
 
 /** Local-storage key and window event of the target speeds. */
-export const TARGET_KEY = "zv:target";
-export const TARGET_EVENT = "zv:target";
-
-function isPlainObject(v: unknown): v is Record<string, unknown> {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
-}
+export const TARGET_KEY = TARGET.key;
+export { TARGET_EVENT };
 
 /** The learner's target speed for a language; the default unless a selectable speed is stored. */
 export function getTarget(lang: Lang): number {
-  try {
-    const stored: unknown = JSON.parse(readSetting(TARGET_KEY) ?? "{}");
-    const value = isPlainObject(stored) ? stored[lang] : undefined;
-    if (typeof value === "number" && TARGETS.includes(value)) return value;
-  } catch {
-    // Unreadable text falls back to the default.
-  }
-  return DEFAULT_TARGETS[lang];
+  const value = TARGET.read()[lang];
+  return typeof value === "number" && TARGETS.includes(value) ? value : DEFAULT_TARGETS[lang];
 }
 
-/** Stores a language's target speed, keeping the other language's, and announces the change. */
+/**
+ * Stores a language's target speed, keeping the other language's, and announces the change.
+ * A damaged stored value (not JSON, or not an object) is replaced; storage that cannot be
+ * read is not written.
+ */
 export function setTarget(lang: Lang, speed: number): void {
-  try {
-    // Storage that cannot be read is not overwritten.
-    const parsed: unknown = JSON.parse(readSettingOrThrow(TARGET_KEY) ?? "{}");
-    // A stored value that is not an object (null, a number, a list) would swallow
-    // every later setting; start again from an empty object instead.
-    const targets = isPlainObject(parsed) ? parsed : {};
-    targets[lang] = speed;
-    writeSetting(TARGET_KEY, JSON.stringify(targets));
-  } catch {
-    // Unreadable storage and text that is not JSON are left as they are.
-  }
+  TARGET.update((targets) => ({ ...targets, [lang]: speed }));
   announce(TARGET_EVENT);
 }
 

@@ -1,7 +1,7 @@
 // Exam mode in the browser: the chooser and its preset, the exam's own rules (Enter locks a
 // word), and every exam sat to its end, scored by the exam formulas and saved under its label.
 import type { Page } from "@playwright/test";
-import { EXAMS, examBySlug, type ExamProfile } from "../screens/practice/exams";
+import { EXAMS, examBySlug, type ExamProfile } from "../exams";
 import { expect, expectNoErrors, test } from "./fixtures";
 import { keysForWord } from "./keys";
 import { storedRows } from "./storeRows";

@@ -9,11 +9,11 @@ export type PageErrors = {
 };
 
 export const test = base.extend<{ pageErrors: PageErrors }>({
-  baseURL: async ({ baseURL }, use) => {
-    await use(process.env.ZV_BASE_URL ?? baseURL);
+  baseURL: async ({ baseURL }, provide) => {
+    await provide(process.env.ZV_BASE_URL ?? baseURL);
   },
   pageErrors: [
-    async ({ page }, use) => {
+    async ({ page }, provide) => {
       const errors: PageErrors = { console: [], csp: [], page: [] };
       page.on("console", (message) => {
         if (message.type() === "error") errors.console.push(message.text());
@@ -26,7 +26,7 @@ export const test = base.extend<{ pageErrors: PageErrors }>({
           report?.(`${event.effectiveDirective} blocked ${event.blockedURI || "inline"} (${event.sourceFile}:${event.lineNumber})`);
         });
       });
-      await use(errors);
+      await provide(errors);
     },
     { auto: true },
   ],

@@ -191,6 +191,44 @@ test.describe("a words test", () => {
   });
 });
 
+test.describe("a save that fails", () => {
+  test("keeps the report, says the result was not saved, and stores it when tried again", async ({ page, pageErrors }) => {
+    await openPractice(page, "English");
+    await page.getByRole("tab", { name: "words", exact: true }).click();
+    await pick(page, "Test length", "10");
+    const words = await sheetWords(page);
+    // Storage refuses new results, as a full disk or a blocked database does.
+    await page.evaluate(() => {
+      const add = IDBObjectStore.prototype.add;
+      const w = window as unknown as { refuseResults: boolean };
+      w.refuseResults = true;
+      IDBObjectStore.prototype.add = function (this: IDBObjectStore, ...args: Parameters<IDBObjectStore["add"]>) {
+        if (w.refuseResults && this.name === "results") throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        return add.apply(this, args);
+      };
+    });
+    for (const [i, word] of words.entries()) {
+      for (const k of keysForWord("english", word)) await press(page, k);
+      if (i < words.length - 1) await press(page, "Space");
+    }
+    const report = page.getByRole("region", { name: "Test result" });
+    await expect(report).toBeVisible();
+    const notice = report.getByRole("alert");
+    await expect(notice).toHaveText(/This result could not be saved\./);
+    await expect(bigNum(page, "net speed")).not.toHaveText("");
+    expect(await rows(page, "results")).toHaveLength(0);
+
+    await page.evaluate(() => void ((window as unknown as { refuseResults: boolean }).refuseResults = false));
+    await notice.getByRole("button", { name: "Try again" }).click();
+    await expect(notice).toBeHidden();
+    await expect(report).toBeVisible();
+    await expect.poll(async () => (await rows(page, "results")).length).toBe(1);
+    const [result] = await rows(page, "results");
+    expect(result).toMatchObject({ test: "words 10 · words", words: 10, correctWords: 10 });
+    expectNoErrors(pageErrors);
+  });
+});
+
 test.describe("hints on pause", () => {
   test("hide while keys come fast, show after a pause, and at once off the path", async ({ page, pageErrors }) => {
     await openPractice(page, "English");

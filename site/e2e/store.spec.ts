@@ -68,7 +68,12 @@ test("first start creates the database with its three tables and one Guest", asy
       results: {
         keyPath: "id",
         autoIncrement: true,
-        indexes: [["[profileId+ts]", ["profileId", "ts"], false], ["profileId", "profileId", false], ["ts", "ts", false]],
+        indexes: [
+          ["[profileId+layout+test]", ["profileId", "layout", "test"], false],
+          ["[profileId+ts]", ["profileId", "ts"], false],
+          ["profileId", "profileId", false],
+          ["ts", "ts", false],
+        ],
       },
     },
     profiles: [[1, "Guest", "general", "remington"]],

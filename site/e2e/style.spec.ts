@@ -7,7 +7,8 @@
 import { createElement } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
 import type { Page } from "@playwright/test";
-import { Keyboard, LAYOUTS, type KeyboardProps } from "../layouts";
+import { Keyboard, type KeyboardProps } from "../keyboard";
+import { LAYOUTS } from "../layouts";
 import { expect, expectNoErrors, test } from "./fixtures";
 
 const LIGHT = { paper: "#f9f2eb", ink: "#211914", raised: "#fefaf7", heat4: "#bd3936", chart2: "#2f7bc4" };
@@ -122,8 +123,9 @@ test.describe("page-wide attributes", () => {
     await page.mouse.move(600, 500);
     expect(await computed(page, ".slab", "opacity")).toBe("1");
     await page.evaluate(() => document.body.setAttribute("data-typing", ""));
-    expect(await computed(page, ".slab", "opacity")).toBe("0.18");
-    expect(await computed(page, "#faded", "opacity")).toBe("0.18");
+    // The fade is a (1 ms) transition: read the values once it has run.
+    await expect.poll(() => computed(page, ".slab", "opacity")).toBe("0.18");
+    await expect.poll(() => computed(page, "#faded", "opacity")).toBe("0.18");
     await page.hover(".slab__brand");
     await expect.poll(() => computed(page, ".slab", "opacity")).toBe("1");
     expect(await computed(page, "#faded", "opacity")).toBe("0.18");

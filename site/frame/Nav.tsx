@@ -1,5 +1,6 @@
 "use client";
 
+import Image from "next/image";
 import Link from "next/link";
 import { usePathname } from "next/navigation";
 import { useProfile } from "@/store";
@@ -39,8 +40,7 @@ export function Nav() {
     <header className="slab">
       <div className="slab__row wrap">
         <Link href="/" className="slab__brand" aria-label="Zendrava home">
-          {/* eslint-disable-next-line @next/next/no-img-element */}
-          <img className="slab__logo" src="/brand/yappu-icon.png" width={32} height={32} alt="" fetchPriority="high" />
+          <Image className="slab__logo" src="/brand/yappu-icon.png" width={32} height={32} alt="" loading="eager" fetchPriority="high" />
           <span className="slab__word">
             <span>Zen</span>
             <b>drava</b>

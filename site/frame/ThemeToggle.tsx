@@ -1,7 +1,8 @@
 "use client";
 
-import { useEffect, useState } from "react";
-import { applyTheme, nextTheme, readTheme, THEME_TITLES, type ThemeChoice } from "./theme";
+import { useState } from "react";
+import { THEME, useSetting } from "@/settings";
+import { applyTheme, nextTheme, THEME_TITLES, type ThemeChoice } from "./theme";
 
 function ThemeIcon({ choice }: { choice: ThemeChoice }) {
   return (
@@ -36,9 +37,10 @@ function ThemeIcon({ choice }: { choice: ThemeChoice }) {
 }
 
 export function ThemeToggle() {
-  // The pre-rendered page shows "system"; the stored choice is read once mounted.
-  const [choice, setChoice] = useState<ThemeChoice>("system");
-  useEffect(() => setChoice(readTheme()), []);
+  // The pre-rendered page shows "system"; the stored choice is read in the window.
+  const stored = useSetting(THEME);
+  const [picked, setPicked] = useState<ThemeChoice | null>(null);
+  const choice = picked ?? stored;
 
   const title = THEME_TITLES[choice];
   return (
@@ -49,7 +51,7 @@ export function ThemeToggle() {
       aria-label={`${title}. Change theme`}
       onClick={() => {
         const next = nextTheme(choice);
-        setChoice(next);
+        setPicked(next);
         applyTheme(next);
       }}
     >

@@ -1,17 +1,18 @@
 // The colour theme: "light" or "dark" stored under "zv:theme"; no key means
 // the page follows the system's colour scheme ("system", never stored).
 
+import { THEME } from "@/settings";
+
 export type ThemeChoice = "system" | "light" | "dark";
 
-export const THEME_KEY = "zv:theme";
+export const THEME_KEY = THEME.key;
 
 /**
  * Runs inline in the head of every page, before the body is drawn, so a dark
  * theme never flashes light. Kept constant: the window's security policy
  * allows it by its hash.
  */
-export const THEME_SCRIPT =
-  'try{var t=localStorage.getItem("zv:theme");if(t)document.documentElement.setAttribute("data-theme",t)}catch(e){}';
+export const THEME_SCRIPT = `try{var t=localStorage.getItem(${JSON.stringify(THEME_KEY)});if(t)document.documentElement.setAttribute("data-theme",t)}catch(e){}`;
 
 const NEXT: Record<ThemeChoice, ThemeChoice> = { system: "light", light: "dark", dark: "system" };
 
@@ -25,24 +26,11 @@ export const THEME_TITLES: Record<ThemeChoice, string> = {
   dark: "Theme: dark",
 };
 
-/** The stored choice; "system" when nothing usable is stored or storage fails. */
-export function readTheme(): ThemeChoice {
-  try {
-    const value = window.localStorage.getItem(THEME_KEY);
-    return value === "light" || value === "dark" ? value : "system";
-  } catch {
-    return "system";
-  }
-}
-
 /** Remembers the choice (when storage allows) and applies it to this page at once. */
 export function applyTheme(choice: ThemeChoice): void {
-  try {
-    if (choice === "system") window.localStorage.removeItem(THEME_KEY);
-    else window.localStorage.setItem(THEME_KEY, choice);
-  } catch {
-    // Not remembered; the current page still changes.
-  }
+  // When storage refuses, the choice is not remembered; the current page still changes.
+  if (choice === "system") THEME.clear();
+  else THEME.write(choice);
   const root = document.documentElement;
   if (choice === "system") root.removeAttribute("data-theme");
   else root.setAttribute("data-theme", choice);

@@ -1,14 +1,13 @@
 // @vitest-environment jsdom
 import "fake-indexeddb/auto";
 import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
-import { StrictMode } from "react";
+import { StrictMode, useEffect } from "react";
 import { renderToString } from "react-dom/server";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { db } from "./db";
 import { PROFILE_EVENT, setActiveProfileId } from "./activeProfile";
 import * as profiles from "./profiles";
 import { ProfileProvider, altLabelFor, useLayoutChoice, useProfile } from "./ProfileContext";
-import { resetStore } from "./testing";
+import { db, resetStore } from "./testing";
 import type { LayoutId, ProfileRecord } from "./types";
 
 vi.mock("./profiles", async (original) => {
@@ -17,13 +16,16 @@ vi.mock("./profiles", async (original) => {
 });
 const ensureProfile = vi.mocked(profiles.ensureProfile);
 
-let seen: ReturnType<typeof useProfile> | undefined;
-let choose: ((layout: LayoutId) => void) | undefined;
+// What the probe last rendered with, for the test to call.
+const probe: { seen?: ReturnType<typeof useProfile>; choose?: (layout: LayoutId) => void } = {};
 
 function Probe() {
-  seen = useProfile();
+  const seen = useProfile();
   const [layout, setLayout] = useLayoutChoice();
-  choose = setLayout;
+  useEffect(() => {
+    probe.seen = seen;
+    probe.choose = setLayout;
+  });
   const { profile } = seen;
   return <p data-testid="probe">{profile ? `${profile.id ?? "unsaved"}:${profile.name}:${layout}` : "none"}</p>;
 }
@@ -99,7 +101,7 @@ describe("ProfileProvider", () => {
     ensureProfile.mockRejectedValueOnce(new Error("database closed"));
     render(<ProfileProvider><Probe /></ProfileProvider>);
     await showsSoon("unsaved:Guest:remington");
-    await act(async () => choose!("english"));
+    await act(async () => probe.choose!("english"));
     expect(shown()).toBe("unsaved:Guest:english");
     expect(await db.profiles.count()).toBe(0);
   });
@@ -112,7 +114,7 @@ describe("ProfileProvider", () => {
     const announced = vi.fn();
     window.addEventListener(PROFILE_EVENT, announced);
     let done: Promise<void> | undefined;
-    act(() => void (done = seen!.update({ layout: "english", keysOpen: { english: 9 } })));
+    act(() => void (done = probe.seen!.update({ layout: "english", keysOpen: { english: 9 } })));
     expect(shown()).toBe("1:Asha:english");
     await act(async () => done);
     window.removeEventListener(PROFILE_EVENT, announced);
@@ -129,12 +131,12 @@ describe("ProfileProvider", () => {
 
     // The key changed without an announcement: memory keeps Asha, the store writes Ravi's row.
     window.localStorage.setItem("zv:activeProfile", "2");
-    await act(async () => seen!.update({ layout: "english" }));
+    await act(async () => probe.seen!.update({ layout: "english" }));
     expect(shown()).toBe("1:Asha:english");
     expect((await db.profiles.toArray()).map((p) => p.layout)).toEqual(["inscript", "english"]);
 
     window.localStorage.removeItem("zv:activeProfile");
-    await act(async () => seen!.update({ layout: "macqwerty", exam: "hc-ldc" }));
+    await act(async () => probe.seen!.update({ layout: "macqwerty", exam: "hc-ldc" }));
     expect(shown()).toBe("1:Asha:macqwerty");
     expect((await db.profiles.toArray()).map((p) => [p.layout, p.exam])).toEqual([["inscript", "general"], ["english", "general"]]);
   });
@@ -145,7 +147,7 @@ describe("ProfileProvider", () => {
     const first = deferred<ProfileRecord>();
     ensureProfile.mockImplementationOnce(() => first.promise);
     render(<ProfileProvider><Probe /></ProfileProvider>);
-    await act(async () => seen!.update({ lesson: 4 }));
+    await act(async () => probe.seen!.update({ lesson: 4 }));
     expect(shown()).toBe("none");
     expect((await db.profiles.get(1))?.lesson).toBe(4);
   });
@@ -174,8 +176,8 @@ describe("outside a provider", () => {
   it("sees no profile, an update that does nothing and AltGr", async () => {
     render(<Probe />);
     expect(shown()).toBe("none");
-    expect(seen!.altLabel).toBe("AltGr");
-    await expect(seen!.update({ name: "x" })).resolves.toBeUndefined();
+    expect(probe.seen!.altLabel).toBe("AltGr");
+    await expect(probe.seen!.update({ name: "x" })).resolves.toBeUndefined();
   });
 });
 

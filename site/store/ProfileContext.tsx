@@ -1,6 +1,6 @@
 "use client";
 
-import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
 import { db } from "./db";
 import { activeProfileId, PROFILE_EVENT } from "./activeProfile";
 import { ensureProfile, newGuest } from "./profiles";
@@ -29,14 +29,16 @@ export function altLabelFor(nav: Pick<Navigator, "platform" | "userAgent"> & { u
   return /mac|iphone|ipad/i.test(name) ? "⌥" : "AltGr";
 }
 
+const noChange = () => () => {};
+const platformAltLabel = () => altLabelFor(navigator);
+
 export function ProfileProvider({ children }: { children: ReactNode }) {
   const [profile, setProfile] = useState<ProfileRecord | null>(null);
-  const [altLabel, setAltLabel] = useState("AltGr");
+  const altLabel = useSyncExternalStore(noChange, platformAltLabel, () => "AltGr");
   // Loads may finish out of order; only the newest one is applied.
   const newestLoad = useRef(0);
 
   useEffect(() => {
-    setAltLabel(altLabelFor(navigator));
     let live = true;
     const load = () => {
       const ticket = ++newestLoad.current;

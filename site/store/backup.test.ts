@@ -2,12 +2,11 @@
 import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it } from "vitest";
 import { Dexie } from "dexie";
-import { db } from "./db";
 import { ALL_LAYOUTS } from "@/layouts";
 import { LESSONS } from "@/content";
 import { LAYOUT_IDS, LESSON_COUNT, NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
 import { saveResult } from "./saveResult";
-import { resetStore, sampleResult } from "./testing";
+import { db, resetStore, sampleResult } from "./testing";
 import type { KeyStat, ProfileBackup } from "./types";
 
 const result = sampleResult;

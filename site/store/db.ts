@@ -15,3 +15,9 @@ db.version(1).stores({
   results: "++id, profileId, ts, [profileId+ts]",
   keystats: "id, profileId, [profileId+layout]",
 });
+
+// Version 2 only adds an index, so a saved test finds its previous best among the results of
+// its own label and layout instead of reading every result of the profile. Rows stay as they are.
+db.version(2).stores({
+  results: "++id, profileId, ts, [profileId+ts], [profileId+layout+test]",
+});

@@ -1,4 +1,4 @@
-export { db, type ZendravaDB } from "./db";
+export type { ZendravaDB } from "./db";
 export type { KeyStat, KeyTally, LayoutId, ProfileBackup, ProfileRecord, ResultRecord } from "./types";
 export { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, setActiveProfileId } from "./activeProfile";
 export { deleteProfile, ensureProfile, hasPin } from "./profiles";
@@ -13,3 +13,13 @@ export {
   useProfile,
   type ProfilePatch,
 } from "./ProfileContext";
+export {
+  bestNetWpm,
+  keyStatsOf,
+  resultsOf,
+  statsByToken,
+  useKeyStats,
+  useProfiles,
+  useResultCounts,
+  useResults,
+} from "./queries";

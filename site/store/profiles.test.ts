@@ -1,12 +1,11 @@
 // @vitest-environment jsdom
 import "fake-indexeddb/auto";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { db } from "./db";
 import { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, setActiveProfileId } from "./activeProfile";
 import { deleteProfile, ensureProfile } from "./profiles";
 import { saveResult } from "./saveResult";
 import { hashPin } from "./pin";
-import { resetStore, sampleResult } from "./testing";
+import { db, resetStore, sampleResult } from "./testing";
 import type { ProfileRecord } from "./types";
 
 function countAnnouncements() {

@@ -1,9 +1,8 @@
 // @vitest-environment jsdom
 import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it } from "vitest";
-import { db } from "./db";
 import { keyStatId, mergeTally, saveResult } from "./saveResult";
-import { resetStore, sampleResult } from "./testing";
+import { db, resetStore, sampleResult } from "./testing";
 import type { KeyStat, KeyTally } from "./types";
 
 const base = (fields: Partial<KeyStat>): KeyStat => ({

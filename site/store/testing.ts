@@ -1,4 +1,7 @@
 import { db } from "./db";
+
+/** Test support: the database itself, for seeding rows and reading them back. */
+export { db };
 import type { ResultRecord } from "./types";
 
 /** Test support: an empty database with its id counters back at 1, and empty local storage. */

@@ -1,4 +1,4 @@
-import type { LayoutId } from "@/layouts/types";
+import type { LayoutId } from "@/layouts";
 
 export type { LayoutId };
 

@@ -1,7 +1,8 @@
 "use client";
 
 import { memo } from "react";
-import { Hands, chordLabel, type Layout } from "@/layouts";
+import { Hands } from "@/keyboard";
+import { chordLabel, type Layout } from "@/layouts";
 import { hintSentence, stepOutput } from "./hints";
 
 export interface HintStripProps {

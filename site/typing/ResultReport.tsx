@@ -2,8 +2,10 @@
 
 import Link from "next/link";
 import { useEffect, useRef, type ReactNode } from "react";
+import { marksCap, qualifies } from "@/exams";
 import { chordLabel, type Layout } from "@/layouts";
 import { LineChart, type ChartMark } from "./LineChart";
+import { useLatest } from "./useLatest";
 import type { TestConfig, TestReport } from "./types";
 
 export interface ResultReportProps {
@@ -15,6 +17,9 @@ export interface ResultReportProps {
   onRepeat: () => void;
   onDrillWeak?: () => void;
   note?: ReactNode;
+  /** The result could not be stored; the report says so and offers to try again. */
+  saveFailed?: boolean;
+  onRetrySave?: () => void;
 }
 
 /** Keys swallowed right after the report appears, so a last keystroke of the test does not start the next one. */
@@ -31,10 +36,9 @@ export function gapWpm(ms: number): string {
   return ms > 0 ? `${Math.round(60000 / (5 * ms))} wpm` : "–";
 }
 
-export function ResultReport({ report, layout, altLabel, config, onNext, onRepeat, onDrillWeak, note }: ResultReportProps) {
+export function ResultReport({ report, layout, altLabel, config, onNext, onRepeat, onDrillWeak, note, saveFailed, onRetrySave }: ResultReportProps) {
   const card = useRef<HTMLElement>(null);
-  const nextRef = useRef(onNext);
-  nextRef.current = onNext;
+  const nextRef = useLatest(onNext);
 
   useEffect(() => {
     card.current?.focus({ preventScroll: true });
@@ -59,7 +63,7 @@ export function ResultReport({ report, layout, altLabel, config, onNext, onRepea
     };
     window.addEventListener("keydown", onKey);
     return () => window.removeEventListener("keydown", onKey);
-  }, []);
+  }, [nextRef]);
 
   const r = report;
   const preset = config.preset;
@@ -73,6 +77,16 @@ export function ResultReport({ report, layout, altLabel, config, onNext, onRepea
 
   return (
     <section className="report card" tabIndex={-1} aria-label="Test result" ref={card}>
+      {saveFailed && (
+        <p className="report__unsaved" role="alert">
+          This result could not be saved.{" "}
+          {onRetrySave && (
+            <button type="button" className="btn btn--sm" onClick={onRetrySave}>
+              Try again
+            </button>
+          )}
+        </p>
+      )}
       {note && <div className="report__note">{note}</div>}
       <div className="report__top">
         <div className="report__lead">
@@ -95,9 +109,9 @@ export function ResultReport({ report, layout, altLabel, config, onNext, onRepea
           )}
           {r.marks !== null && (
             <p className="report__marks tnum">
-              <b>{r.marks.toFixed(2)}</b> / {preset?.maxMarks ?? 25} marks
+              <b>{r.marks.toFixed(2)}</b> / {marksCap(preset ?? {})} marks
               {q !== undefined &&
-                (r.marks >= q ? (
+                (qualifies(preset, r.marks) ? (
                   <span className="exam-ok"> · above the qualifying {q}</span>
                 ) : (
                   <span className="split-errcount"> · below the qualifying {q}</span>

@@ -1,6 +1,8 @@
 "use client";
 
 import type { ReactNode } from "react";
+import { estimatedMarks, marksCap, wordsToQualify } from "@/exams";
+import { rulesOf } from "./rules";
 import { isTimed, type TestConfig } from "./types";
 
 export interface SheetMetaProps {
@@ -22,7 +24,7 @@ export interface SheetMetaProps {
 /** The header line of the sheet: timer or word count, live speed, accuracy and exam figures. */
 export function SheetMeta(p: SheetMetaProps) {
   const { config } = p;
-  const exam = config.kind === "exam";
+  const exam = rulesOf(config).examFigures;
   const preset = config.preset;
   let timer: ReactNode;
   if (isTimed(config)) {
@@ -45,8 +47,8 @@ export function SheetMeta(p: SheetMetaProps) {
     );
   }
   const speed = p.elapsed > 3 ? String(Math.round(p.correctSoFar / (p.elapsed / 60))) : "–";
-  const cap = preset?.maxMarks ?? 25;
-  const q = preset?.marksPerWord && preset.qualifying ? Math.ceil(preset.qualifying / preset.marksPerWord) : null;
+  const marks = estimatedMarks(preset, p.correctSoFar);
+  const q = wordsToQualify(preset);
   const wrong = p.idx - p.correctSoFar;
   return (
     <div className="sheet__meta">
@@ -73,9 +75,9 @@ export function SheetMeta(p: SheetMetaProps) {
           )}
         </span>
       )}
-      {exam && p.split && preset?.marksPerWord ? (
+      {exam && p.split && preset && marks !== null ? (
         <span>
-          <b className="tnum">{Math.min(cap, p.correctSoFar * preset.marksPerWord).toFixed(2)}</b> / {cap} marks
+          <b className="tnum">{marks.toFixed(2)}</b> / {marksCap(preset)} marks
         </span>
       ) : null}
       {exam && q !== null &&

@@ -1,7 +1,8 @@
 "use client";
 
 import { forwardRef, memo, useImperativeHandle, useState } from "react";
-import { Keyboard, type KeyHeat, type KeyboardLayer, type Layout } from "@/layouts";
+import { Keyboard, type KeyHeat, type KeyboardLayer } from "@/keyboard";
+import type { Layout } from "@/layouts";
 
 export interface HeldKeys {
   /** The keys held down now and the layer their modifiers select. */

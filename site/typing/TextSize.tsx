@@ -1,10 +1,10 @@
 "use client";
 
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useState } from "react";
+import { TYPE_SCALE, useSetting } from "@/settings";
 
 export const TEXT_STEPS = [0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75] as const;
 const DEFAULT_STEP = 2;
-const SCALE_KEY = "zv:typeScale";
 
 export interface TextScale {
   step: number;
@@ -13,29 +13,21 @@ export interface TextScale {
   bigger: () => void;
 }
 
-/** The typing text size, read once when the test mounts and written on each change. */
+/** The typing text size: the stored one until changed here, and written on each change. */
 export function useTextScale(): TextScale {
-  const [step, setStep] = useState(DEFAULT_STEP);
-  useEffect(() => {
-    try {
-      const stored = Number(localStorage.getItem(SCALE_KEY));
-      const i = TEXT_STEPS.findIndex((f) => f === stored);
-      if (i >= 0) setStep(i);
-    } catch {
-      // Default size.
-    }
-  }, []);
-  const move = useCallback((by: number) => {
-    setStep((s) => {
-      const next = Math.min(TEXT_STEPS.length - 1, Math.max(0, s + by));
-      try {
-        localStorage.setItem(SCALE_KEY, String(TEXT_STEPS[next]));
-      } catch {
-        // Kept for this page only.
-      }
-      return next;
-    });
-  }, []);
+  const storedScale = useSetting(TYPE_SCALE);
+  const storedStep = TEXT_STEPS.findIndex((f) => f === storedScale);
+  const [chosen, setChosen] = useState<number | null>(null);
+  const step = chosen ?? (storedStep >= 0 ? storedStep : DEFAULT_STEP);
+  const move = useCallback(
+    (by: number) => {
+      const next = Math.min(TEXT_STEPS.length - 1, Math.max(0, step + by));
+      setChosen(next);
+      // When storage refuses, the size is kept for this page only.
+      TYPE_SCALE.write(TEXT_STEPS[next]);
+    },
+    [step],
+  );
   return {
     step,
     factor: TEXT_STEPS[step],

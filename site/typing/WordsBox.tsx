@@ -91,15 +91,25 @@ function widthKey(words: string[], typed: string[], idx: number, curOut: string)
  * new text size, a resize, text typed past a word's end), so a key press inside a word reads no
  * layout and the browser lays out once per frame.
  */
+// A number per list of words (by identity): a new list, even of the same words, is measured afresh.
+const WORDS_IDS = new WeakMap<readonly string[], number>();
+let lastWordsId = 0;
+function wordsIdOf(words: readonly string[]): number {
+  let id = WORDS_IDS.get(words);
+  if (id === undefined) {
+    id = ++lastWordsId;
+    WORDS_IDS.set(words, id);
+  }
+  return id;
+}
+
 export function WordsBox(p: WordsBoxProps) {
   const view = useRef<HTMLDivElement>(null);
   const row = useRef<HTMLDivElement>(null);
   const caret = useRef<HTMLSpanElement>(null);
   const geo = useRef<Geometry | null>(null);
-  const wordsId = useRef({ words: p.words, n: 0 });
   const [resized, setResized] = useState(0);
-  if (wordsId.current.words !== p.words) wordsId.current = { words: p.words, n: wordsId.current.n + 1 };
-  const key = `${wordsId.current.n}|${p.scale}|${p.compact}|${resized}|${widthKey(p.words, p.typed, p.idx, p.curOut)}`;
+  const key = `${wordsIdOf(p.words)}|${p.scale}|${p.compact}|${resized}|${widthKey(p.words, p.typed, p.idx, p.curOut)}`;
 
   useEffect(() => {
     const r = row.current;

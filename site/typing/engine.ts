@@ -1,5 +1,6 @@
 import { EMPTY, progress, type ComposeState, type Layout } from "@/layouts";
 import type { KeyTally } from "@/store";
+import { rulesOf } from "./rules";
 import { isTimed, type TestConfig, type TestState } from "./types";
 
 /** Gaps of this length or more are pauses, not typing speed. */
@@ -118,7 +119,7 @@ export function backspace(s: TestState, clear: boolean, env: StepEnv): Step {
   } else if (history.length > 1) {
     const shorter = history.slice(0, -1);
     state = { ...s, cur: shorter[shorter.length - 1], hist: setAt(s.hist, s.idx, shorter) };
-  } else if (env.config.kind !== "exam" && s.idx > 0 && s.typed[s.idx - 1] !== s.words[s.idx - 1]) {
+  } else if (rulesOf(env.config).backIntoWrongWord && s.idx > 0 && s.typed[s.idx - 1] !== s.words[s.idx - 1]) {
     // Step back into a wrong word; its whole history is still there to undo key by key.
     const idx = s.idx - 1;
     const back = s.hist[idx] ?? [EMPTY];
@@ -176,7 +177,7 @@ export function typeToken(s: TestState, token: string, code: string, env: StepEn
       hist,
     };
     fx.changed = true;
-    if (config.mode === "words" && config.kind !== "exam" && idx >= state.words.length) {
+    if (config.mode === "words" && rulesOf(config).endsAtLastWord && idx >= state.words.length) {
       return { state: { ...state, done: true }, fx: { ...fx, end: true } };
     }
     if (isTimed(config) && state.words.length - idx < REFILL_BELOW) fx.refill = true;
@@ -204,7 +205,7 @@ export function typeToken(s: TestState, token: string, code: string, env: StepEn
   if (!right) fx.flash = code;
   if (
     config.mode === "words" &&
-    config.kind !== "exam" &&
+    rulesOf(config).endsAtLastWord &&
     state.idx === state.words.length - 1 &&
     next.out === word &&
     !next.pendingI

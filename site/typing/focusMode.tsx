@@ -1,8 +1,7 @@
 "use client";
 
-import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
-
-const FOCUS_KEY = "zv:focus";
+import { useCallback, useEffect, useState, type MouseEvent } from "react";
+import { FOCUS, useHydrated, useSetting } from "@/settings";
 
 /** Focus mode hides the header, footer and practice options; the page that uses it decides. */
 export interface FocusMode {
@@ -10,44 +9,26 @@ export interface FocusMode {
   toggle: () => void;
 }
 
-function readStored(): boolean {
-  try {
-    return localStorage.getItem(FOCUS_KEY) === "1";
-  } catch {
-    return false;
-  }
-}
-
-function applyFocus(on: boolean) {
-  if (on) document.body.setAttribute("data-focus", "");
-  else document.body.removeAttribute("data-focus");
-  try {
-    localStorage.setItem(FOCUS_KEY, on ? "1" : "0");
-  } catch {
-    // Works for this page without being remembered.
-  }
-}
-
 /** Focus mode of the current page: remembered across pages, toggled by Escape (unless a dialog is open). */
 export function useFocusMode(): FocusMode {
-  const [on, setOn] = useState(false);
-  // The first write waits for the stored value, so a stored "1" is never overwritten by the initial off.
-  const loaded = useRef(false);
+  // The stored choice until the learner toggles. Nothing is written before the stored value
+  // is in, so the pre-rendered "off" never overwrites a stored "on".
+  const stored = useSetting(FOCUS);
+  const hydrated = useHydrated();
+  const [toggled, setToggled] = useState<boolean | null>(null);
+  const on = toggled ?? stored;
 
   useEffect(() => {
-    const stored = readStored();
-    loaded.current = true;
-    setOn(stored);
-    applyFocus(stored);
-  }, []);
-
-  useEffect(() => {
-    if (loaded.current) applyFocus(on);
-  }, [on]);
+    if (on) document.body.setAttribute("data-focus", "");
+    else document.body.removeAttribute("data-focus");
+    // Written at the start (once the stored value is in) and at each change; when storage
+    // refuses, the mode works for this page without being remembered.
+    if (hydrated) FOCUS.write(on);
+  }, [hydrated, on]);
 
   useEffect(() => () => document.body.removeAttribute("data-focus"), []);
 
-  const toggle = useCallback(() => setOn((v) => !v), []);
+  const toggle = useCallback(() => setToggled(!on), [on]);
 
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {

@@ -4,3 +4,4 @@ export { LineChart, type ChartMark, type ChartSeries, type LineChartProps } from
 export { FocusButton, useFocusMode, type FocusMode } from "./focusMode";
 export { testLabel } from "./label";
 export { isTimed, type Passage, type TestConfig, type TestPreset, type TestReport, type TestState } from "./types";
+export { useLatest } from "./useLatest";

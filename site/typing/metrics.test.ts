@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { LAYOUTS } from "@/layouts";
 import { freshState } from "./engine";
-import { charCounts, consistency, examMarks, measure, slowKeys, weakKeys } from "./metrics";
+import { charCounts, consistency, measure, slowKeys, weakKeys } from "./metrics";
 import { buildRecord, buildReport } from "./report";
 import type { TestConfig, TestState } from "./types";
 
@@ -78,15 +78,6 @@ describe("figures of a finished test", () => {
     });
   });
 
-  it.each([
-    [{ marksPerWord: 0.0625, maxMarks: 25 }, 100, 6.25],
-    [{ marksPerWord: 0.05 }, 600, 25],
-    [{}, 100, null],
-    [undefined, 100, null],
-  ])("exam marks %j for %i correct words", (preset, words, want) => {
-    const p = preset && { slug: "x", short: "x", minutes: 10, ...preset };
-    expect(examMarks(words, p)).toBe(want);
-  });
 });
 
 describe("weak and slow keys", () => {

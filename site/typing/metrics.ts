@@ -1,3 +1,4 @@
+import { estimatedMarks } from "@/exams";
 import type { Layout } from "@/layouts";
 import type { KeyTally } from "@/store";
 import { isTimed, type CharCounts, type SlowKey, type TestConfig, type TestState, type WeakKey, type WrongWord } from "./types";
@@ -63,12 +64,6 @@ export function consistency(perSec: number[]): number {
   if (m <= 0) return 0;
   const variance = perSec.reduce((a, b) => a + (b - m) ** 2, 0) / perSec.length;
   return Math.max(0, roundHalfUp(100 * (1 - Math.sqrt(variance) / m)));
-}
-
-/** Estimated marks: correct words × marks per word, at most the maximum (25 when none); null without marks per word. */
-export function examMarks(correctWords: number, preset: TestConfig["preset"]): number | null {
-  if (!preset?.marksPerWord) return null;
-  return Math.min(preset.maxMarks ?? 25, correctWords * preset.marksPerWord);
 }
 
 /**
@@ -140,7 +135,7 @@ export function measure(s: TestState, config: TestConfig, now: number): TestMetr
     correctWords: C,
     keystrokes: s.keystrokes,
     errors: s.errors,
-    marks: examMarks(C, config.preset),
+    marks: estimatedMarks(config.preset, C),
     typed,
   };
 }

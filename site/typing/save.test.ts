@@ -3,8 +3,8 @@ import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { keyOrder } from "@/content";
 import { LAYOUTS } from "@/layouts";
-import { db, type KeyStat, type ProfileRecord, type ResultRecord } from "@/store";
-import { resetStore } from "@/store/testing";
+import type { KeyStat, ProfileRecord, ResultRecord } from "@/store";
+import { db, resetStore } from "@/store/testing";
 import { saveTest } from "./save";
 
 const layout = LAYOUTS.english;
@@ -63,14 +63,29 @@ describe("saving a finished test", () => {
     expect(out.opened).toBe(order[6]);
   });
 
-  it("absorbs a storage failure and keeps what was read", async () => {
+  it("absorbs a storage failure, keeps what was read and says the result was not stored", async () => {
     await db.results.add(record({ netWpm: 12 }) as ResultRecord);
     const spy = vi.spyOn(db.keystats, "bulkPut").mockRejectedValue(new Error("disk full"));
     const update = vi.fn();
     const out = await saveTest(profile, layout, record({ source: "path" }), { e: [1, 0, 0, 0] }, update);
     spy.mockRestore();
     expect(out.prevBest).toBe(12);
+    expect(out.failed).toBe(true);
     expect(update).not.toHaveBeenCalled();
+    expect(await db.results.count()).toBe(1);
+  });
+
+  it("stores nothing and says so when the earlier best cannot be read, and keeps a stored result when the key-path step fails", async () => {
+    const best = vi.spyOn(db.results, "where").mockImplementationOnce(() => {
+      throw new Error("index unavailable");
+    });
+    const out = await saveTest(profile, layout, record(), { e: [1, 0, 0, 0] }, vi.fn());
+    best.mockRestore();
+    expect(out).toEqual({ prevBest: null, failed: true });
+    expect(await db.results.count()).toBe(0);
+    const update = vi.fn().mockRejectedValue(new Error("profile gone"));
+    const path = await saveTest(profile, layout, record({ source: "path" }), { e: [1, 0, 0, 0] }, update);
+    expect(path.failed).toBeUndefined();
     expect(await db.results.count()).toBe(1);
   });
 });

@@ -1,26 +1,20 @@
 import { getTarget, keyStates, openCount, readyToOpen } from "@/content";
 import type { Layout } from "@/layouts";
-import { db, saveResult, type KeyTally, type ProfileRecord, type ResultRecord } from "@/store";
-import { byToken, readKeyStats } from "./words";
+import { bestNetWpm, saveResult, statsByToken, type KeyTally, type ProfileRecord, type ResultRecord } from "@/store";
+import { readKeyStats } from "./words";
 
 export interface SaveOutcome {
   prevBest: number | null;
   opened?: string;
-}
-
-/** Best earlier net speed for a label and layout; read before the save so a result never beats itself. */
-export async function previousBest(profileId: number, label: string, layoutId: string): Promise<number | null> {
-  const rows = await db.results.where("profileId").equals(profileId).toArray();
-  let best: number | null = null;
-  for (const r of rows) {
-    if (r.test === label && r.layout === layoutId && (best === null || r.netWpm > best)) best = r.netWpm;
-  }
-  return best;
+  /** Set when the result itself could not be stored: the learner is told, and may try again. */
+  failed?: true;
 }
 
 /**
  * Stores a finished test for a stored profile: previous best, the result with its tallies,
- * and one step of the key path. Any failure stops here silently; what was done stays done.
+ * and one step of the key path. The result and its tallies are stored together or not at
+ * all; when the previous best cannot be read or they cannot be stored, nothing is stored and
+ * the outcome says so. A failure after that (the key-path step) leaves the stored result.
  */
 export async function saveTest(
   profile: ProfileRecord | null,
@@ -32,20 +26,26 @@ export async function saveTest(
   const outcome: SaveOutcome = { prevBest: null };
   if (profile?.id == null) return outcome;
   try {
-    outcome.prevBest = await previousBest(profile.id, record.test, layout.id);
+    // Read before the save, so a result never beats itself.
+    outcome.prevBest = await bestNetWpm(profile.id, record.test, layout.id);
     if (record.words === 0) return outcome;
     await saveResult(record, keys);
-    if (record.source !== "path") return outcome;
+  } catch {
+    outcome.failed = true;
+    return outcome;
+  }
+  if (record.source !== "path") return outcome;
+  try {
     const rows = await readKeyStats(profile, layout);
     const open = openCount(profile, layout);
-    const states = keyStates(layout, open, byToken(rows), getTarget(layout.lang));
+    const states = keyStates(layout, open, statsByToken(rows), getTarget(layout.lang));
     const nextOpen = readyToOpen(states) ? open + 1 : open;
     if (nextOpen !== profile.keysOpen?.[layout.id]) {
       await update({ keysOpen: { ...profile.keysOpen, [layout.id]: nextOpen } });
     }
     if (nextOpen > open) outcome.opened = states[open]?.token;
   } catch {
-    // Storage errors never keep the report from showing.
+    // The key path moves on at the next saved test.
   }
   return outcome;
 }

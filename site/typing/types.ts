@@ -1,5 +1,6 @@
 import type { ComposeState } from "@/layouts";
 import type { KeyTally, LayoutId } from "@/store";
+import { rulesOf } from "./rules";
 
 /** What the test reads of an exam profile; the exam page hands the whole profile. */
 export interface TestPreset {
@@ -111,7 +112,7 @@ export interface TestReport {
   opened?: string;
 }
 
-/** A test is timed in "time" mode and in every exam. */
+/** A test is timed in "time" mode and in every kind that is always timed (exams). */
 export function isTimed(config: Pick<TestConfig, "mode" | "kind">): boolean {
-  return config.mode === "time" || config.kind === "exam";
+  return config.mode === "time" || rulesOf(config).alwaysTimed;
 }

@@ -9,7 +9,8 @@ import {
   weakByConfidence,
 } from "@/content";
 import type { Layout } from "@/layouts";
-import { db, type KeyStat, type ProfileRecord } from "@/store";
+import { keyStatsOf, statsByToken, type KeyStat, type ProfileRecord } from "@/store";
+import { rulesOf } from "./rules";
 import type { TestConfig } from "./types";
 
 export interface WordSupply {
@@ -26,13 +27,7 @@ export function wordCount(config: TestConfig, refill: boolean): number {
 /** The profile's statistics for a layout; none without a stored profile. Failures reach the caller. */
 export async function readKeyStats(profile: ProfileRecord | null, layout: Layout): Promise<KeyStat[]> {
   if (profile?.id == null) return [];
-  return db.keystats.where("[profileId+layout]").equals([profile.id, layout.id]).toArray();
-}
-
-export function byToken(rows: KeyStat[]): Record<string, KeyStat> {
-  const map: Record<string, KeyStat> = {};
-  for (const r of rows) map[r.token] = r;
-  return map;
+  return keyStatsOf(profile.id, layout.id);
 }
 
 function shuffled<T>(list: readonly T[]): T[] {
@@ -51,7 +46,7 @@ export async function loadWords(
   profile: ProfileRecord | null,
   refill: boolean,
 ): Promise<WordSupply> {
-  if (config.kind === "exam") {
+  if (rulesOf(config).passages) {
     const passages = shuffled(bank(layout).passages);
     if (!refill && config.passage) passages.unshift(config.passage);
     return {
@@ -69,7 +64,7 @@ export async function loadWords(
   const count = wordCount(config, refill);
   if (config.source === "path") {
     const open = openCount(profile ?? undefined, layout);
-    const focus = focusKey(keyStates(layout, open, byToken(rows), target));
+    const focus = focusKey(keyStates(layout, open, statsByToken(rows), target));
     return { words: adaptiveWords(layout.id, open, focus, count) };
   }
   const weak = weakByConfidence(rows, target);

@@ -1,6 +1,6 @@
 import type { Metadata } from "next";
 import { pageMetadata } from "@/frame/siteMetadata";
-import { ExamClient } from "@/screens/practice/ExamClient";
+import { ExamClient } from "@/screens/exam/ExamClient";
 
 export const metadata: Metadata = pageMetadata({
   title: "Typing exam mode: timed RSSB Hindi, RSSB English and High Court tests",

@@ -1,6 +1,6 @@
 import type { Metadata } from "next";
 import { pageMetadata } from "@/frame/siteMetadata";
-import { ExamList } from "@/screens/practice/ExamList";
+import { ExamList } from "@/screens/exam/ExamList";
 
 export const metadata: Metadata = pageMetadata({
   title: "Rajasthan typing tests: RSSB LDC and High Court LDC",

@@ -1,8 +1,9 @@
 "use client";
 
-import { useEffect, useRef } from "react";
+import { useEffect } from "react";
 import { LAYOUTS } from "@/layouts";
 import { useProfile } from "@/store";
+import { useLatest } from "@/typing";
 import { installExtraWords, requestAiWords } from "./ai";
 
 const FIRST_RUN_MS = 5000;
@@ -11,8 +12,7 @@ const EVERY_MS = 60_000;
 /** Mounted on every page: installs the extra words of the active profile and layout. */
 export function AiWords() {
   const { profile } = useProfile();
-  const latest = useRef(profile);
-  latest.current = profile;
+  const latest = useLatest(profile);
   const id = profile?.id;
   const layoutId = profile?.layout ?? "remington";
 
@@ -40,7 +40,7 @@ export function AiWords() {
       clearInterval(every);
       window.removeEventListener("focus", runOnce);
     };
-  }, [id, layoutId]);
+  }, [latest, id, layoutId]);
 
   return null;
 }

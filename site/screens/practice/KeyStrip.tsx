@@ -12,7 +12,7 @@ export interface KeyStripProps {
   mode: "path" | "other";
   /** The page's key states (with the open count of the key path). */
   states: readonly KeyState[];
-  stats: Record<string, KeyStat>;
+  stats: ReadonlyMap<string, KeyStat>;
   target: number;
   open: number;
   altLabel: string;

@@ -1,28 +1,15 @@
 "use client";
 
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
-import {
-  LESSONS,
-  MATRA_SETS,
-  TARGETS,
-  focusKey,
-  keyStates,
-  lessonOutputs,
-  msToWpm,
-  openCount,
-  setTarget,
-  specialSets,
-} from "@/content";
-import { ALL_LAYOUTS, LAYOUTS, chordLabel, type Lang, type Layout } from "@/layouts";
-import { db, useLayoutChoice, useProfile, type KeyStat, type ProfileRecord } from "@/store";
-import { TypingTest, useFocusMode, type TestConfig, type TestReport } from "@/typing";
-import { byToken } from "@/typing/words";
+import { useCallback, useMemo, useState, useSyncExternalStore, type ReactNode } from "react";
+import { LESSONS, keyStates, openCount, specialSets } from "@/content";
+import { LAYOUTS, chordLabel } from "@/layouts";
+import { PRACTICE, VIEW, WHEELS, useHydrated, useSetting } from "@/settings";
+import { useProfile } from "@/store";
+import { TypingTest, useFocusMode, useLatest, type TestConfig, type TestReport } from "@/typing";
 import { useKeyStats, useTarget } from "./hooks";
 import { speedHeat } from "./keyHeat";
 import { KeyStrip } from "./KeyStrip";
 import {
-  DEFAULT_PRACTICE,
-  DEFAULT_WHEELS,
   SOURCE_TABS,
   TIME_LIMITS,
   WORD_LIMITS,
@@ -30,304 +17,52 @@ import {
   isPracticeSource,
   lengthLabel,
   readPractice,
-  readView,
-  readWheels,
   settingsStore,
   sourceInfo,
   type PracticeConfig,
   type ScreenView,
   type TrainingWheels,
 } from "./settings";
+import { LayoutSwitch } from "./LayoutSwitch";
+import { noteAfterSave, pose } from "./practiceNotes";
+import { Seg } from "./Seg";
+import { SettingsPanel } from "./SettingsPanel";
+import { Strips } from "./Strips";
 import { TodayMeter } from "./TodayMeter";
 
-const COMBINING = /^[\u093E-\u094D\u0901-\u0903\u093C]/;
-
-function LayoutSwitch() {
-  const [current, setLayout] = useLayoutChoice();
-  return (
-    <div className="seg" role="group" aria-label="Keyboard layout">
-      {ALL_LAYOUTS.map((id) => (
-        <button
-          key={id}
-          type="button"
-          aria-pressed={id === current}
-          title={LAYOUTS[id].name}
-          onClick={() => setLayout(id)}
-        >
-          {id === "macqwerty" ? "Mac" : LAYOUTS[id].short}
-        </button>
-      ))}
-    </div>
-  );
-}
-
-function TargetSelect({ lang }: { lang: Lang }) {
-  const target = useTarget(lang);
-  return (
-    <label>
-      <span className="visually-hidden">Target speed</span>
-      <select aria-label="Target speed" value={target} onChange={(e) => setTarget(lang, Number(e.target.value))}>
-        {TARGETS.map((t) => (
-          <option key={t} value={t}>
-            {t} wpm
-          </option>
-        ))}
-      </select>
-    </label>
-  );
-}
-
-function Seg<T extends string | number>({
-  label,
-  options,
-  value,
-  onPick,
-  title,
-}: {
-  label: string;
-  options: readonly { value: T; text: string }[];
-  value: T;
-  onPick: (v: T) => void;
-  title?: string;
-}) {
-  return (
-    <div className="seg" role="group" aria-label={label} title={title}>
-      {options.map((o) => (
-        <button key={String(o.value)} type="button" aria-pressed={o.value === value} onClick={() => onPick(o.value)}>
-          {o.text}
-        </button>
-      ))}
-    </div>
-  );
-}
-
-function SettingsPanel({ wheels, setWheels, lang }: { wheels: TrainingWheels; setWheels: (p: Partial<TrainingWheels>) => void; lang: Lang }) {
-  const box = useRef<HTMLDetailsElement>(null);
-  const [open, setOpen] = useState(false);
-  useEffect(() => {
-    if (!open) return;
-    const onKey = (e: KeyboardEvent) => {
-      // The panel may already be closed while its toggle event is still on its way: then Escape is focus mode's.
-      if (e.key !== "Escape" || !box.current?.open) return;
-      // Escape closes the panel and goes no further (focus mode keeps its state).
-      e.preventDefault();
-      e.stopImmediatePropagation();
-      box.current.open = false;
-    };
-    const onPointer = (e: PointerEvent) => {
-      if (box.current && e.target instanceof Node && !box.current.contains(e.target)) box.current.open = false;
-    };
-    window.addEventListener("keydown", onKey, true);
-    window.addEventListener("pointerdown", onPointer, true);
-    return () => {
-      window.removeEventListener("keydown", onKey, true);
-      window.removeEventListener("pointerdown", onPointer, true);
-    };
-  }, [open]);
-  return (
-    <details className="settings" ref={box} onToggle={(e) => setOpen(e.currentTarget.open)}>
-      <summary className="btn btn--sm">
-        <span aria-hidden="true">⚙</span> Settings
-      </summary>
-      <div className="settings__panel" role="group" aria-label="Practice settings">
-        <p className="settings__intro">Training wheels: take them off one by one as your fingers learn.</p>
-        <div className="settings__row">
-          <span>Key hints</span>
-          <Seg
-            label="Key hints"
-            title="On pause: hints hide until you hesitate, so you recall keys instead of reading them."
-            value={wheels.hints}
-            options={[
-              { value: "always", text: "on" },
-              { value: "pause", text: "on pause" },
-              { value: "off", text: "off" },
-            ]}
-            onPick={(hints) => setWheels({ hints })}
-          />
-        </div>
-        <div className="settings__row">
-          <span>Key colours</span>
-          <Seg
-            label="Key colours"
-            title="Colour the keyboard by finger, or by your speed on each key (red = below target)."
-            value={wheels.colours}
-            options={[
-              { value: "fingers", text: "fingers" },
-              { value: "speed", text: "speed" },
-              { value: "off", text: "plain" },
-            ]}
-            onPick={(colours) => setWheels({ colours })}
-          />
-        </div>
-        <div className="settings__row">
-          <span>Show</span>
-          <div className="settings__chips">
-            <button type="button" className="chip-toggle" aria-pressed={wheels.keyboard} onClick={() => setWheels({ keyboard: !wheels.keyboard })}>
-              keyboard
-            </button>
-            <button
-              type="button"
-              className="chip-toggle"
-              aria-pressed={wheels.backspace}
-              title="Off: a wrong word stays wrong, as when you type without looking back."
-              onClick={() => setWheels({ backspace: !wheels.backspace })}
-            >
-              backspace
-            </button>
-          </div>
-        </div>
-        <div className="settings__row">
-          <span>Target speed</span>
-          <TargetSelect lang={lang} />
-        </div>
-      </div>
-    </details>
-  );
-}
-
-function withCircle(text: string): string {
-  return COMBINING.test(text) ? `◌${text}` : text;
-}
-
-function Strips({
-  layout,
-  config,
-  effective,
-  specialIndex,
-  altLabel,
-  onChoose,
-}: {
-  layout: Layout;
-  config: PracticeConfig;
-  effective: string;
-  specialIndex: number;
-  altLabel: string;
-  onChoose: (p: Partial<PracticeConfig>) => void;
-}) {
-  const hindi = layout.lang === "hi";
-  if (effective === "special") {
-    const sets = specialSets(layout);
-    const set = sets[specialIndex];
-    return (
-      <div className="fade-when-typing">
-        <div className="lesson-strip" role="group" aria-label="Special key sets">
-          {sets.map((s, i) => (
-            <button key={i} type="button" aria-pressed={i === specialIndex} onClick={() => onChoose({ special: i })}>
-              {s.hindi ? (
-                <span className="hi" lang="hi">
-                  {s.hindi}
-                </span>
-              ) : (
-                s.name
-              )}
-            </button>
-          ))}
-        </div>
-        {set && (
-          <>
-            <div className="special-chart" lang={layout.lang}>
-              {set.items.map((item, i) => (
-                <span key={i} className="special-chip">
-                  <b>{withCircle(item.text)}</b>{" "}
-                  {item.keys.map((k, j) => (
-                    <kbd key={j} className="cap">
-                      {chordLabel(k, altLabel)}
-                    </kbd>
-                  ))}
-                </span>
-              ))}
-            </div>
-            <p className="lesson-note">
-              {set.note}
-              {hindi ? " RSSB says its Hindi passages need no Alt codes, so these keys are all you need." : ""}
-            </p>
-          </>
-        )}
-      </div>
-    );
-  }
-  if (effective === "matra") {
-    const chosen = config.matra ?? 0;
-    return (
-      <div className="fade-when-typing">
-        <div className="lesson-strip" role="group" aria-label="Matra drills">
-          {MATRA_SETS.map((m, i) => (
-            <button key={i} type="button" aria-pressed={i === chosen} onClick={() => onChoose({ matra: i })}>
-              <span className="hi" lang="hi">
-                {m.hindi}
-              </span>
-            </button>
-          ))}
-        </div>
-        <p className="lesson-note">{MATRA_SETS[chosen]?.note}</p>
-      </div>
-    );
-  }
-  if (config.source === "lesson") {
-    const lesson = LESSONS[config.lesson];
-    return (
-      <div className="fade-when-typing">
-        <div className="lesson-strip" role="group" aria-label="Lessons">
-          {LESSONS.map((l, i) => (
-            <button key={i} type="button" aria-pressed={i === config.lesson} onClick={() => onChoose({ lesson: i })}>
-              {i + 1}. {l.name}
-            </button>
-          ))}
-        </div>
-        <p className="lesson-note">
-          {lesson?.sentences ? (
-            "Whole sentences with every key."
-          ) : (
-            <>
-              New keys:{" "}
-              {lessonOutputs(layout, config.lesson)
-                .filter((o) => Array.from(o.out).length <= 3)
-                .slice(0, 14)
-                .map((o) => (
-                  <span key={o.key}>
-                    <span lang={layout.lang}>{o.out}</span> <kbd className="cap">{chordLabel(o.key, altLabel)}</kbd>{" "}
-                  </span>
-                ))}
-            </>
-          )}
-        </p>
-      </div>
-    );
-  }
-  return null;
-}
-
-function pose(name: "winner" | "focus") {
-  // eslint-disable-next-line @next/next/no-img-element
-  return <img src={`/brand/poses/${name}.webp`} width={56} height={56} loading="eager" alt="" />;
-}
+const noChange = () => () => {};
+const sourceInAddress = () => new URLSearchParams(window.location.search).get("source");
 
 /** The practice page: layout, source, length, views, training wheels, and one typing test. */
 export function PracticeClient() {
   const { profile, update, altLabel } = useProfile();
   const focus = useFocusMode();
-  const [config, setConfig] = useState<PracticeConfig>(DEFAULT_PRACTICE);
-  const [wheels, setWheelsState] = useState<TrainingWheels>(DEFAULT_WHEELS);
-  const [view, setView] = useState<ScreenView>("flow");
   const [note, setNote] = useState<ReactNode>(null);
-  const [loaded, setLoaded] = useState(false);
-
-  useEffect(() => {
-    setView(readView(settingsStore.get("view", "flow")));
-    setWheelsState(readWheels(settingsStore.get("wheels", {})));
-    const stored = readPractice(settingsStore.get("practice", null));
-    const fromUrl = new URLSearchParams(window.location.search).get("source");
+  // The pre-rendered page has the defaults; in the window the stored choices count until
+  // the learner picks others here. The test waits for them, so it never starts twice.
+  const loaded = useHydrated();
+  const storedView = useSetting(VIEW);
+  const storedWheels = useSetting(WHEELS);
+  const storedPractice = useSetting(PRACTICE);
+  const sourceParam = useSyncExternalStore(noChange, sourceInAddress, () => null);
+  const [pickedView, setPickedView] = useState<ScreenView | null>(null);
+  const [pickedWheels, setPickedWheels] = useState<TrainingWheels | null>(null);
+  const [pickedConfig, setPickedConfig] = useState<PracticeConfig | null>(null);
+  const view = pickedView ?? storedView;
+  const wheels = pickedWheels ?? storedWheels;
+  const startConfig = useMemo(() => {
+    const stored = readPractice(storedPractice);
     // Only a known tab is taken from the address; the override is not stored until a choice changes.
-    setConfig(isPracticeSource(fromUrl) ? { ...stored, source: fromUrl } : stored);
-    setLoaded(true);
-  }, []);
-
+    return isPracticeSource(sourceParam) ? { ...stored, source: sourceParam } : stored;
+  }, [storedPractice, sourceParam]);
+  const chosen = pickedConfig ?? startConfig;
+  // The profile's lesson, when it names one, is the lesson shown.
   const profileLesson = profile?.lesson;
-  useEffect(() => {
-    if (typeof profileLesson === "number" && Number.isInteger(profileLesson) && profileLesson >= 0 && profileLesson < LESSONS.length) {
-      setConfig((c) => ({ ...c, lesson: profileLesson }));
-    }
-  }, [profile?.id, profileLesson]);
+  const lessonOfProfile = typeof profileLesson === "number" && Number.isInteger(profileLesson) && profileLesson >= 0 && profileLesson < LESSONS.length;
+  const config = useMemo(
+    () => (lessonOfProfile && chosen.lesson !== profileLesson ? { ...chosen, lesson: profileLesson } : chosen),
+    [chosen, lessonOfProfile, profileLesson],
+  );
 
   const layout = LAYOUTS[profile?.layout ?? "remington"] ?? LAYOUTS.remington;
   const hindi = layout.lang === "hi";
@@ -340,31 +75,29 @@ export function PracticeClient() {
   const specialIndex = Math.max(0, Math.min(config.special ?? 0, sets.length - 1));
 
   // The newest values for the after-test note, which is written once the save is done.
-  const latest = useRef({ profile, layout, target, effective, hindi, altLabel });
-  latest.current = { profile, layout, target, effective, hindi, altLabel };
+  const latest = useLatest({ profile, layout, target, effective, hindi, altLabel });
 
   const onChoose = useCallback(
     (patch: Partial<PracticeConfig>) => {
-      setConfig((current) => {
-        const next = choose(current, patch);
-        settingsStore.set("practice", next);
-        return next;
-      });
+      const next = choose(config, patch);
+      setPickedConfig(next);
+      settingsStore.set("practice", next);
       if (patch.lesson !== undefined) void update({ lesson: patch.lesson });
     },
-    [update],
+    [config, update],
   );
 
-  const setWheels = useCallback((patch: Partial<TrainingWheels>) => {
-    setWheelsState((current) => {
-      const next = { ...current, ...patch };
+  const setWheels = useCallback(
+    (patch: Partial<TrainingWheels>) => {
+      const next = { ...wheels, ...patch };
+      setPickedWheels(next);
       settingsStore.set("wheels", next);
-      return next;
-    });
-  }, []);
+    },
+    [wheels],
+  );
 
   const pickView = (v: ScreenView) => {
-    setView(v);
+    setPickedView(v);
     settingsStore.set("view", v);
   };
 
@@ -379,7 +112,8 @@ export function PracticeClient() {
     window.scrollTo({ top: 0 });
   }, [onChoose]);
 
-  const onDone = useCallback((report: TestReport) => {
+  // The test reads its handler when it ends, so this needs no memo.
+  const onDone = (report: TestReport) => {
     const { effective: source, layout: lay, hindi: hi, altLabel: alt, target: tgt, profile: prof } = latest.current;
     if (source !== "path") {
       setNote(null);
@@ -402,7 +136,7 @@ export function PracticeClient() {
     }
     // The weakest key comes from statistics read after the save, never from those before the test.
     void noteAfterSave(prof, lay, tgt, hi, alt).then(setNote);
-  }, []);
+  };
 
   const testConfig: TestConfig = {
     source: effective,
@@ -486,41 +220,5 @@ export function PracticeClient() {
         />
       )}
     </div>
-  );
-}
-
-/** The note after a key-path test that opened nothing: the weakest open key as it stands now. */
-async function noteAfterSave(profile: ProfileRecord | null, layout: Layout, target: number, hindi: boolean, altLabel: string): Promise<ReactNode> {
-  let rows: KeyStat[] = [];
-  if (profile?.id != null) {
-    try {
-      rows = await db.keystats.where("[profileId+layout]").equals([profile.id, layout.id]).toArray();
-    } catch {
-      rows = [];
-    }
-  }
-  const states = keyStates(layout, openCount(profile ?? undefined, layout), byToken(rows), target);
-  const token = focusKey(states);
-  const state = token ? states.find((s) => s.token === token) : undefined;
-  const ema = state?.stat?.ema;
-  if (!state || !ema) {
-    return (
-      <>
-        {pose("focus")}
-        <p>
-          <b>Keep going.</b> A few more lessons and each key will have enough data to measure.
-        </p>
-      </>
-    );
-  }
-  return (
-    <>
-      {pose("focus")}
-      <p>
-        <b>Keep going.</b> Weakest key: {hindi ? <span lang="hi">{state.out} </span> : null}
-        {chordLabel(state.token, altLabel)} at {msToWpm(ema)} wpm, {Math.round((state.stat?.acc ?? 0) * 100)}% accurate. Every open
-        key needs {target} wpm and 95% before the next key opens.
-      </p>
-    </>
   );
 }

@@ -1,44 +1,30 @@
 import { confidence, focusKey, getTarget, keyStates, openCount, setExtraWords, weakByConfidence } from "@/content";
 import type { Layout } from "@/layouts";
-import { db, type ProfileRecord } from "@/store";
+import { AI_ENABLED, AI_EVENT, AI_WORDS, AI_WORDS_AT, announce } from "@/settings";
+import { keyStatsOf, statsByToken, type ProfileRecord } from "@/store";
 
 /** This build is the desktop application: the web edition's AI requests are never made. */
 export const IS_DESKTOP = true;
 
 /** Local-storage key of the web edition's AI switch ("1" on, "0" off). */
-export const AI_SWITCH = "zv:ai";
-export const AI_EVENT = "zv:aiwords";
+export const AI_SWITCH = AI_ENABLED.key;
+export { AI_EVENT };
 const MAX_STORED = 600;
 const HOUR_MS = 60 * 60 * 1000;
 
 export function aiEnabled(): boolean {
   if (IS_DESKTOP) return false;
-  try {
-    return localStorage.getItem(AI_SWITCH) === "1";
-  } catch {
-    return false;
-  }
+  return AI_ENABLED.read();
 }
 
 export function setAiEnabled(on: boolean): void {
-  try {
-    localStorage.setItem(AI_SWITCH, on ? "1" : "0");
-  } catch {
-    // Stays as it was.
-  }
+  // When storage refuses, it stays as it was.
+  AI_ENABLED.write(on);
 }
-
-const wordsKey = (profileId: number, lang: string) => `zv:aiwords:${profileId}:${lang}`;
-const atKey = (profileId: number, layoutId: string) => `zv:aiwords-at:${profileId}:${layoutId}`;
 
 /** The stored AI words of a profile and language; none when unreadable. */
 export function storedAiWords(profileId: number, lang: string): string[] {
-  try {
-    const list: unknown = JSON.parse(localStorage.getItem(wordsKey(profileId, lang)) ?? "[]");
-    return Array.isArray(list) ? list.filter((w): w is string => typeof w === "string") : [];
-  } catch {
-    return [];
-  }
+  return AI_WORDS(`${profileId}:${lang}`).read();
 }
 
 /** Installs the extra words the word banks use for this profile and layout. */
@@ -55,15 +41,14 @@ export async function requestAiWords(profile: ProfileRecord, layout: Layout): Pr
   if (!aiEnabled() || profile.id == null) return;
   if (document.hidden || !document.hasFocus()) return;
   const id = profile.id;
-  const last = Number(localStorage.getItem(atKey(id, layout.id)) ?? "0");
-  if (!Number.isFinite(last) || Date.now() - last < HOUR_MS) return;
-  localStorage.setItem(atKey(id, layout.id), String(Date.now()));
-  const rows = await db.keystats.where("[profileId+layout]").equals([id, layout.id]).toArray();
+  const askedAt = AI_WORDS_AT(`${id}:${layout.id}`);
+  if (!(Date.now() - askedAt.read() >= HOUR_MS)) return;
+  askedAt.write(Date.now());
+  const rows = await keyStatsOf(id, layout.id);
   const target = getTarget(layout.lang);
   let weak = weakByConfidence(rows, target, 8);
   if (weak.length === 0) {
-    const byToken = Object.fromEntries(rows.map((r) => [r.token, r]));
-    const focus = focusKey(keyStates(layout, openCount(profile, layout), byToken, target));
+    const focus = focusKey(keyStates(layout, openCount(profile, layout), statsByToken(rows), target));
     weak = focus ? [focus] : [];
   }
   const strong = rows.filter((r) => confidence(r, target) >= 1).slice(0, 8).map((r) => r.token);
@@ -78,7 +63,7 @@ export async function requestAiWords(profile: ProfileRecord, layout: Layout): Pr
   if (!Array.isArray(got) || got.length === 0) return;
   const fresh = got.filter((w): w is string => typeof w === "string");
   const merged = Array.from(new Set([...fresh, ...storedAiWords(id, layout.lang)])).slice(0, MAX_STORED);
-  localStorage.setItem(wordsKey(id, layout.lang), JSON.stringify(merged));
+  AI_WORDS(`${id}:${layout.lang}`).write(merged);
   setExtraWords(layout.lang, merged);
-  window.dispatchEvent(new Event(AI_EVENT));
+  announce(AI_EVENT);
 }

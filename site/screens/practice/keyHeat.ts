@@ -1,5 +1,6 @@
 import { msToWpm, type KeyState } from "@/content";
-import { chordLabel, type KeyHeat } from "@/layouts";
+import type { KeyHeat } from "@/keyboard";
+import { chordLabel } from "@/layouts";
 
 /** Colour band of a key-strip chip: 4 at or above the target, down to 0 without data. */
 export function chipLevel(conf: number): 0 | 1 | 2 | 3 | 4 {

@@ -1,5 +1,6 @@
+// @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
-import { DEFAULT_PRACTICE, DEFAULT_WHEELS, choose, lengthLabel, readPractice, readView, readWheels } from "./settings";
+import { DEFAULT_PRACTICE, DEFAULT_WHEELS, choose, lengthLabel, readPractice, readView, readWheels, settingsStore } from "./settings";
 
 describe("stored practice settings", () => {
   it.each<[string, unknown, object]>([
@@ -50,5 +51,16 @@ describe("stored practice settings", () => {
       "1 min",
       "5 min",
     ]);
+  });
+
+  it("stores the page's settings as JSON under zv:<name> and reads a damaged one as its default", () => {
+    window.localStorage.clear();
+    settingsStore.set("view", "split");
+    settingsStore.set("wheels", { ...DEFAULT_WHEELS, keyboard: false });
+    expect(window.localStorage.getItem("zv:view")).toBe('"split"');
+    expect(settingsStore.get("view")).toBe("split");
+    expect(settingsStore.get("wheels").keyboard).toBe(false);
+    window.localStorage.setItem("zv:practice", "{not json");
+    expect(settingsStore.get("practice")).toEqual(DEFAULT_PRACTICE);
   });
 });

@@ -1,9 +1,9 @@
 import type { Metadata } from "next";
 import { notFound } from "next/navigation";
 import { pageMetadata } from "@/frame/siteMetadata";
-import { EXAMS, examBySlug } from "@/screens/practice/exams";
-import { infoDescription, infoTitle } from "@/screens/practice/examCopy";
-import { ExamInfo } from "@/screens/practice/ExamInfo";
+import { EXAMS, examBySlug } from "@/exams";
+import { infoDescription, infoTitle } from "@/screens/exam/examCopy";
+import { ExamInfo } from "@/screens/exam/ExamInfo";
 
 type Params = { slug: string };
 

@@ -1,6 +1,6 @@
 import Link from "next/link";
 import { StructuredData } from "@/frame/StructuredData";
-import type { ExamProfile } from "./exams";
+import type { ExamProfile } from "@/exams";
 import { practiceLabel, preparation, presetHref } from "./examCopy";
 import { examBreadcrumbs } from "./examBreadcrumbs";
 

@@ -1,5 +1,5 @@
 import { siteAddress } from "@/frame/siteAddress";
-import type { ExamProfile } from "./exams";
+import type { ExamProfile } from "@/exams";
 
 /** Search engines' breadcrumb trail of an exam information page. */
 export function examBreadcrumbs(exam: ExamProfile) {

@@ -131,8 +131,11 @@ export function examBySlug(slug: string | null | undefined): ExamProfile | undef
   return EXAMS.find((exam) => exam.slug === slug);
 }
 
+/** The part of an exam profile its marks are worked out from (a test's preset carries the same fields). */
+export type ExamMarking = Pick<ExamProfile, "marksPerWord" | "maxMarks" | "qualifying">;
+
 /** The most marks a test can give; 25 when a profile with marks names no cap. */
-export function marksCap(exam: ExamProfile): number {
+export function marksCap(exam: ExamMarking): number {
   return exam.maxMarks ?? 25;
 }
 
@@ -140,7 +143,7 @@ export function marksCap(exam: ExamProfile): number {
  * Estimated marks for a number of correct words, not rounded; null for an exam
  * that gives no marks per word.
  */
-export function estimatedMarks(exam: ExamProfile | undefined, correctWords: number): number | null {
+export function estimatedMarks(exam: ExamMarking | undefined, correctWords: number): number | null {
   if (!exam || !exam.marksPerWord) return null;
   return Math.min(marksCap(exam), correctWords * exam.marksPerWord);
 }
@@ -153,7 +156,7 @@ const WHOLE_TOLERANCE = 1e-9;
  * Correct words needed to reach the qualifying mark, or null for an exam
  * without marks per word or without a qualifying mark.
  */
-export function wordsToQualify(exam: ExamProfile | undefined): number | null {
+export function wordsToQualify(exam: ExamMarking | undefined): number | null {
   if (!exam || !exam.marksPerWord || exam.qualifying === undefined) return null;
   const exact = exam.qualifying / exam.marksPerWord;
   const nearest = Math.round(exact);
@@ -161,7 +164,7 @@ export function wordsToQualify(exam: ExamProfile | undefined): number | null {
 }
 
 /** True when the marks reach the qualifying mark (exactly at it counts). */
-export function qualifies(exam: ExamProfile | undefined, marks: number | null): boolean {
+export function qualifies(exam: ExamMarking | undefined, marks: number | null): boolean {
   if (!exam || exam.qualifying === undefined || marks === null) return false;
   return marks + WHOLE_TOLERANCE >= exam.qualifying;
 }

@@ -1,7 +1,7 @@
 // The sentences that exam mode, the exam list and the exam pages build from a
 // profile. Kept together so the three places always describe an exam alike.
 import { LAYOUTS } from "@/layouts";
-import type { ExamProfile } from "./exams";
+import type { ExamProfile } from "@/exams";
 
 const isRemington = (exam: ExamProfile) => exam.layout === "remington";
 

@@ -1,7 +1,6 @@
 // Two hands that light the finger for the next key and name it in a caption.
 import { memo } from "react";
-import { fingerSentence, fingersFor, type Finger } from "./fingers";
-import type { Token } from "./types";
+import { fingerSentence, fingersFor, type Finger, type Token } from "@/layouts";
 
 export interface HandsProps {
   next: Token | "Backspace" | null;

@@ -1,5 +1,5 @@
 import type { TestConfig } from "@/typing";
-import { examSeconds, type ExamProfile } from "./exams";
+import { examSeconds, type ExamProfile } from "@/exams";
 
 /**
  * The test an exam runs: a timed passage on the exam's own layout, whatever

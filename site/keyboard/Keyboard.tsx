@@ -2,11 +2,7 @@
 // the next key, the modifiers to hold, keys held down, a wrong key, finger
 // colours and a heat map. It only draws; its look lives in the stylesheet.
 import { memo, type CSSProperties } from "react";
-import { FINGER_OF } from "./fingers";
-import { KEY_ROWS } from "./keys";
-import { ALT_MARK, chordOf } from "./tokens";
-import { withDottedCircle } from "./dottedCircle";
-import type { KeyDef, Layout, Token } from "./types";
+import { ALT_MARK, FINGER_OF, KEY_ROWS, chordOf, withDottedCircle, type Layout, type Token } from "@/layouts";
 
 /** Heat by a key's unshifted character ("k", ";"): colour step 0 (pale) to 4 (deep) and the key's tooltip. */
 export type KeyHeat = Readonly<Record<string, { step: 0 | 1 | 2 | 3 | 4; label: string }>>;

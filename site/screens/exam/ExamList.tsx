@@ -1,5 +1,5 @@
 import Link from "next/link";
-import { EXAMS } from "./exams";
+import { EXAMS } from "@/exams";
 import { listCardLine } from "./examCopy";
 
 /** The exam list: one card per exam, each a link to its information page. */

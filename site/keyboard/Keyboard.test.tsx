@@ -2,9 +2,7 @@
 import { cleanup, render } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { Keyboard, type KeyboardProps } from "./Keyboard";
-import { withDottedCircle } from "./dottedCircle";
-import { LAYOUTS } from "./layouts";
-import type { LayoutId } from "./types";
+import { LAYOUTS, withDottedCircle, type LayoutId } from "@/layouts";
 
 afterEach(cleanup);
 

@@ -3,8 +3,8 @@
 import { Suspense, useMemo, useState } from "react";
 import { useSearchParams } from "next/navigation";
 import { TypingTest, useFocusMode, type Passage } from "@/typing";
-import { IS_DESKTOP } from "./ai";
-import { EXAMS, examBySlug, type ExamProfile } from "./exams";
+import { IS_DESKTOP } from "@/screens/practice/ai";
+import { EXAMS, examBySlug, type ExamProfile } from "@/exams";
 import { chooserLines, startLabel } from "./examCopy";
 import { examTestConfig } from "./examConfig";
 import { requestExamPassage } from "./examPassage";

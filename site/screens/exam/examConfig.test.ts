@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { examBySlug } from "./exams";
+import { examBySlug } from "@/exams";
 import { examTestConfig } from "./examConfig";
 
 describe("the exam test", () => {

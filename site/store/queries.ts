@@ -1,0 +1,62 @@
+// Reads by name: every page asks the store for what it needs instead of writing its own
+// Dexie query, so index names and row shapes stay inside this module.
+import { useLiveQuery } from "dexie-react-hooks";
+import { db } from "./db";
+import type { KeyStat, LayoutId, ProfileRecord, ResultRecord } from "./types";
+
+const NO_ROWS: KeyStat[] = [];
+
+/** The profile's statistics rows for a layout, read once. */
+export function keyStatsOf(profileId: number, layout: LayoutId): Promise<KeyStat[]> {
+  return db.keystats.where("[profileId+layout]").equals([profileId, layout]).toArray();
+}
+
+/** The profile's statistics rows for a layout, live; `[]` without a profile id, undefined while loading. */
+export function useKeyStats(profileId: number | undefined, layout: LayoutId): KeyStat[] | undefined {
+  const rows = useLiveQuery(() => (profileId === undefined ? NO_ROWS : keyStatsOf(profileId, layout)), [profileId, layout]);
+  return profileId === undefined ? NO_ROWS : rows;
+}
+
+/** The profile's results, oldest first; with `since` (ms, inclusive) only those from then on. */
+export function resultsOf(profileId: number, since?: number): Promise<ResultRecord[]> {
+  return db.results
+    .where("[profileId+ts]")
+    .between([profileId, since ?? -Infinity], [profileId, Infinity], true, true)
+    .toArray();
+}
+
+/** The best net speed among the profile's results with this test label and layout; null when there is none. */
+export async function bestNetWpm(profileId: number, test: string, layout: LayoutId): Promise<number | null> {
+  const rows = await db.results.where("[profileId+layout+test]").equals([profileId, layout, test]).toArray();
+  let best: number | null = null;
+  for (const r of rows) if (best === null || r.netWpm > best) best = r.netWpm;
+  return best;
+}
+
+/** `resultsOf`, live; undefined while loading or without a profile id. */
+export function useResults(profileId: number | undefined, since?: number): ResultRecord[] | undefined {
+  return useLiveQuery(
+    () => (profileId === undefined ? undefined : resultsOf(profileId, since)),
+    [profileId, since],
+  );
+}
+
+/** Every profile in id order, live. */
+export function useProfiles(): ProfileRecord[] | undefined {
+  return useLiveQuery(() => db.profiles.toArray(), []);
+}
+
+/** How many results each profile has, by profile id, live; reads the index only, not the rows. */
+export function useResultCounts(): Map<number, number> | undefined {
+  return useLiveQuery(async () => {
+    const ids = (await db.results.orderBy("profileId").keys()) as number[];
+    const counts = new Map<number, number>();
+    for (const id of ids) counts.set(id, (counts.get(id) ?? 0) + 1);
+    return counts;
+  }, []);
+}
+
+/** Statistics rows by token: the one mapping every view and generator uses. */
+export function statsByToken(rows: readonly KeyStat[]): Map<string, KeyStat> {
+  return new Map(rows.map((r) => [r.token, r]));
+}
