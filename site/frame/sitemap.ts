@@ -1,5 +1,5 @@
 // The public site's pages for search engines; the progress and account pages stay out.
-import { EXAMS } from "@/screens/practice/exams";
+import { EXAMS } from "@/exams";
 import { siteAddress } from "./siteAddress";
 
 const PRIORITIES: ReadonlyArray<readonly [path: string, priority: number]> = [

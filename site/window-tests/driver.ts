@@ -201,8 +201,11 @@ export class Driver {
     return json.value;
   }
 
-  /** Starts the shell and waits until its home page has loaded. */
-  async open(): Promise<Session> {
+  /**
+   * Starts the shell and waits until its home page has loaded. Unless `welcome` is asked for,
+   * the learner has met the welcome dialog before: it is marked done and closed if it opened.
+   */
+  async open(options: { welcome?: boolean } = {}): Promise<Session> {
     const value = await this.request<{ sessionId: string }>("POST", "/session", {
       capabilities: {
         alwaysMatch: { "webkitgtk:browserOptions": { binary: automationBinary, args: [] } },
@@ -210,6 +213,11 @@ export class Driver {
     });
     const session = new Session(this, value.sessionId);
     await session.waitFor(() => document.readyState === "complete" && location.origin === "zendrava://localhost");
+    if (!options.welcome)
+      await session.run(() => {
+        localStorage.setItem("zv:onboarded", "1");
+        document.querySelector<HTMLDialogElement>("dialog.onboard")?.close();
+      });
     return session;
   }
 

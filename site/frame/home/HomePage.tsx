@@ -1,5 +1,5 @@
 import Link from "next/link";
-import { EXAMS } from "@/screens/practice/exams";
+import { EXAMS } from "@/exams";
 import { StructuredData } from "../StructuredData";
 import { faqStructuredData, layoutCards, QUESTIONS, STEPS } from "./content";
 import { HeroDemo } from "./HeroDemo";
