@@ -146,7 +146,8 @@ test.describe("page-wide attributes", () => {
        <div class="bench" data-lang="hi"><div class="words" lang="hi">कमल</div></div>
        <p id="mixed" style="font-size: 20px">Press <span class="hi" id="hi">क</span> now</p>`,
     );
-    const [en, hi] = [".bench[data-lang=en] .words", ".bench[data-lang=hi] .words"];
+    // Inside the fixture: the home page under it has a bench of its own (the demo).
+    const [en, hi] = ["#fixture .bench[data-lang=en] .words", "#fixture .bench[data-lang=hi] .words"];
     expect(await computed(page, en, "font-family")).toMatch(/^Carlito/);
     expect(await computed(page, hi, "font-family")).toMatch(/^Mukta/);
     const size = (sel: string) => computed(page, sel, "font-size").then(parseFloat);
