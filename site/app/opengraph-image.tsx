@@ -42,7 +42,7 @@ export default async function OpenGraphImage() {
             Hindi &amp; English typing for Rajasthan exams
           </div>
           <div style={{ fontSize: 32, fontWeight: 400, marginTop: 28, color: "#4a403a" }}>
-            Remington · InScript · Mac phonetic · English QWERTY
+            Remington · InScript · Mac phonetic · QWERTY
           </div>
         </div>
       </div>
