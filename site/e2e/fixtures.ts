@@ -15,7 +15,14 @@ export const test = base.extend<{ pageErrors: PageErrors; welcome: boolean; welc
   welcome: [false, { option: true }],
   welcomeSeen: [
     async ({ page, welcome }, use) => {
-      if (!welcome) await page.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
+      if (!welcome)
+        await page.addInitScript(() => {
+          try {
+            localStorage.setItem("zv:onboarded", "1");
+          } catch {
+            // a test that takes storage away meets no dialog either: an unreadable flag counts as done
+          }
+        });
       await use();
     },
     { auto: true },
