@@ -168,7 +168,7 @@ test.describe("welcome dialog", () => {
     expectNoErrors(pageErrors);
   });
 
-  test("a flag that cannot be written: the dialog closes after Start typing and comes back on the next load", async ({
+  test("a flag that cannot be written: the dialog closes after Start typing and comes back on the next profile change and load", async ({
     page,
     pageErrors,
   }) => {
@@ -188,6 +188,12 @@ test.describe("welcome dialog", () => {
     await page.waitForTimeout(300);
     await expect(dialog(page)).toBeHidden();
     expect(await onboarded(page)).toBeNull();
+    // The next profile change runs the opening rule again, with the form as it was left.
+    await page.locator(".hero__demo").getByRole("button", { name: "InScript", exact: true }).click();
+    await expect(dialog(page)).toBeVisible();
+    await expect(page.getByLabel("Your name")).toHaveValue("Meera");
+    await page.keyboard.press("Escape");
+    await expect(dialog(page)).toBeHidden();
     await page.reload();
     await expect(dialog(page)).toBeVisible();
     expectNoErrors(pageErrors);

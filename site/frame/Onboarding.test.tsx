@@ -129,6 +129,46 @@ describe("finishing", () => {
   });
 });
 
+describe("with a flag that cannot be stored", () => {
+  beforeEach(() => {
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("full", "QuotaExceededError");
+    });
+  });
+
+  it("opens again at the next profile change, on the step it was left at and with what was entered", () => {
+    const { rerender } = mount(guest);
+    fireEvent.click(screen.getByRole("button", { name: "Let’s set you up" }));
+    fireEvent.change(screen.getByLabelText("Your name"), { target: { value: "Asha" } });
+    fireEvent(box(), new Event("cancel"));
+    expect(box().open).toBe(false);
+    rerender({ ...guest, layout: "inscript" });
+    expect(box().open).toBe(true);
+    expect(opened).toBe(2);
+    expect(screen.getByLabelText<HTMLInputElement>("Your name").value).toBe("Asha");
+    expect(screen.getByLabelText("Your name")).toBe(document.activeElement);
+    // Finishing works again after the reopening.
+    fireEvent.click(screen.getByRole("button", { name: "Back" }));
+    fireEvent.click(screen.getByRole("button", { name: "Skip for now" }));
+    expect(box().open).toBe(false);
+  });
+
+  it("after Start typing the update's own profile change keeps it closed, a later change opens it", async () => {
+    const { rerender, update } = mount(guest);
+    fireEvent.click(screen.getByRole("button", { name: "Let’s set you up" }));
+    fireEvent.change(screen.getByLabelText("Your name"), { target: { value: "Asha" } });
+    await act(async () => fireEvent.submit(box().querySelector("form")!));
+    expect(update).toHaveBeenCalledWith({ name: "Asha", exam: "rssb-ldc-typing-test", layout: "remington" });
+    expect(box().open).toBe(false);
+    const saved = { ...guest, name: "Asha", exam: "rssb-ldc-typing-test" };
+    rerender(saved);
+    expect(box().open).toBe(false);
+    rerender({ ...saved, layout: "english" });
+    expect(box().open).toBe(true);
+    expect(opened).toBe(2);
+  });
+});
+
 describe("the form's rules", () => {
   it.each([
     ["rssb-ldc-typing-test", "remington"],

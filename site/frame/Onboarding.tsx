@@ -4,7 +4,7 @@ import { useCallback, useEffect, useRef, useState, type FormEvent } from "react"
 import { EXAMS } from "@/exams";
 import { LAYOUTS, type LayoutId } from "@/layouts";
 import { ONBOARDED } from "@/settings";
-import { useProfile } from "@/store";
+import { useProfile, type ProfilePatch } from "@/store";
 import { LayoutButtons } from "./LayoutButtons";
 
 const NAME_MAX = 40;
@@ -26,10 +26,12 @@ export function Onboarding() {
   const dialog = useRef<HTMLDialogElement>(null);
   const start = useRef<HTMLButtonElement>(null);
   const nameInput = useRef<HTMLInputElement>(null);
-  // Set by the first finish of this page: a second close, cancel or submit is a no-op, and an
-  // unwritable flag cannot bring the dialog back over the learner's own profile update.
+  // Set by the first finish of an opening: a second close, cancel or submit is a no-op.
   const finished = useRef(false);
   const submitting = useRef(false);
+  // The profile change that "Start typing" itself causes. When the flag could not be stored,
+  // that change must not bring the dialog straight back; any later change may.
+  const ownChange = useRef<{ id: number | undefined; patch: Required<Pick<ProfilePatch, "name" | "exam" | "layout">> } | null>(null);
 
   const [step, setStep] = useState<0 | 1>(0);
   const [name, setName] = useState("");
@@ -45,8 +47,16 @@ export function Onboarding() {
   // Runs when the view mounts and whenever the active profile changes.
   useEffect(() => {
     const box = dialog.current;
-    if (!box || box.open || finished.current || !profile) return;
-    if (ONBOARDED.read()) return;
+    if (!box || !profile) return;
+    const own = ownChange.current;
+    if (own) {
+      ownChange.current = null;
+      const { name, exam, layout } = own.patch;
+      if (profile.id === own.id && profile.name === name && profile.exam === exam && profile.layout === layout) return;
+    }
+    if (box.open || ONBOARDED.read()) return;
+    finished.current = false;
+    submitting.current = false;
     box.showModal();
     focusStep();
   }, [profile, focusStep]);
@@ -72,8 +82,10 @@ export function Onboarding() {
     e.preventDefault();
     if (submitting.current || finished.current) return;
     submitting.current = true;
+    const patch = { name: nameToStore(name, profile?.name), exam, layout };
+    ownChange.current = { id: profile?.id, patch };
     try {
-      await update({ name: nameToStore(name, profile?.name), exam, layout });
+      await update(patch);
     } finally {
       finish();
     }
