@@ -22,7 +22,7 @@ export const QUESTIONS: ReadonlyArray<Question> = [
   {
     question: "Is this the same Remington as DevLys 010 and KrutiDev?",
     answer:
-      "Yes. Zendrava's Remington layout follows the DevLys 010 chart used in the RSSB exam, which KrutiDev 010 shares. The letters also match Remington GAIL (Mangal), but a few number-row and punctuation keys differ there, such as । on Shift + A. Typing order is the typewriter’s: ि before its letter, र् (reph) after the syllable.",
+      "Yes. Zendrava's Remington layout follows the DevLys 010 chart used in the RSSB exam, which KrutiDev 010 shares. The letters also match Remington GAIL (Mangal), but a few number-row and punctuation keys differ there, such as । on Shift + A. Typing order is the typewriter's: ि before its letter, र् (reph) after the syllable.",
   },
   {
     question: "Where is my progress saved?",

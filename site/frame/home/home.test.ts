@@ -31,6 +31,11 @@ describe("questions", () => {
       QUESTIONS.map((q) => ["Question", q.question, "Answer", q.answer]),
     );
   });
+
+  test("the Remington answer reads as written, straight apostrophes in both possessives", () => {
+    expect(QUESTIONS[2].answer).toContain("Yes. Zendrava's Remington layout follows the DevLys 010 chart");
+    expect(QUESTIONS[2].answer).toContain("Typing order is the typewriter's: ि before its letter, र् (reph) after the syllable.");
+  });
 });
 
 describe("sticky call to exam mode", () => {
