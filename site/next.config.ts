@@ -7,6 +7,9 @@ const nextConfig: NextConfig = {
   trailingSlash: false,
   poweredByHeader: false,
   reactStrictMode: true,
+  // The share image's text shaper runs only while the site is built; loaded from node_modules
+  // as it is, its WebAssembly file stays out of the exported set.
+  serverExternalPackages: ["harfbuzzjs"],
 };
 
 export default nextConfig;

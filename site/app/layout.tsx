@@ -6,6 +6,7 @@ import "@/frame/styles.css";
 import { ProfileProvider } from "@/store";
 import { Nav } from "@/frame/Nav";
 import { Footer } from "@/frame/Footer";
+import { Onboarding } from "@/frame/Onboarding";
 import { DesktopGuard } from "@/frame/DesktopGuard";
 import { AiWords } from "@/screens/practice/AiWords";
 import { StructuredData } from "@/frame/StructuredData";
@@ -30,6 +31,7 @@ export default function RootLayout({ children }: { children: ReactNode }) {
           <Nav />
           <main id="main">{children}</main>
           <Footer />
+          <Onboarding />
           <AiWords />
         </ProfileProvider>
         <DesktopGuard />

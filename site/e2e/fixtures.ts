@@ -1,5 +1,6 @@
 // Shared fixtures for browser tests. `pageErrors` collects what a clean page must not show:
-// console errors, content-security-policy violations and uncaught exceptions.
+// console errors, content-security-policy violations and uncaught exceptions. Every test is a
+// learner who has seen the welcome dialog unless it asks for `welcome`.
 import { test as base, expect } from "@playwright/test";
 
 export type PageErrors = {
@@ -8,7 +9,24 @@ export type PageErrors = {
   page: string[];
 };
 
-export const test = base.extend<{ pageErrors: PageErrors }>({
+export const test = base.extend<{ pageErrors: PageErrors; welcome: boolean; welcomeSeen: void }>({
+  // A learner who has met the welcome dialog before; `test.use({ welcome: true })` starts as a
+  // new learner instead, for whom the dialog opens over the first page.
+  welcome: [false, { option: true }],
+  welcomeSeen: [
+    async ({ page, welcome }, provide) => {
+      if (!welcome)
+        await page.addInitScript(() => {
+          try {
+            localStorage.setItem("zv:onboarded", "1");
+          } catch {
+            // a test that takes storage away meets no dialog either: an unreadable flag counts as done
+          }
+        });
+      await provide();
+    },
+    { auto: true },
+  ],
   baseURL: async ({ baseURL }, provide) => {
     await provide(process.env.ZV_BASE_URL ?? baseURL);
   },

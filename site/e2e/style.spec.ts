@@ -81,7 +81,8 @@ const keyboard = (props: Partial<KeyboardProps>) =>
 test.beforeEach(async ({ page }) => {
   // Transitions then last 1ms, so every computed value below is the settled one.
   await page.emulateMedia({ reducedMotion: "reduce", colorScheme: "light" });
-  await page.goto("/");
+  // A text page: the home page's demo typing test would clear data-typing on a mouse move.
+  await page.goto("/disclaimer");
   // Fixtures go in once the page is live, so hydration cannot drop them.
   await page.waitForFunction(() =>
     Object.keys(document.querySelector("main") ?? {}).some((k) => k.startsWith("__reactFiber")),
@@ -133,10 +134,11 @@ test.describe("page-wide attributes", () => {
 
   test("data-focus hides the header, footer and practice options and tightens the page", async ({ page }) => {
     await mount(page, `<div class="practice-options">options</div><div class="sheet"></div>`);
-    expect(await computed(page, ".sheet", "scroll-margin-top")).toBe("72px");
+    // The fixture's own sheet: the home page under it has the demo's.
+    expect(await computed(page, "#fixture > .sheet", "scroll-margin-top")).toBe("72px");
     await page.evaluate(() => document.body.setAttribute("data-focus", ""));
     for (const sel of [".slab", ".foot", ".practice-options"]) expect(await computed(page, sel, "display"), sel).toBe("none");
-    expect(await computed(page, ".sheet", "scroll-margin-top")).toBe("12px");
+    expect(await computed(page, "#fixture > .sheet", "scroll-margin-top")).toBe("12px");
     expect(await computed(page, "main", "padding-top")).toBe("8px");
   });
 
@@ -147,7 +149,8 @@ test.describe("page-wide attributes", () => {
        <div class="bench" data-lang="hi"><div class="words" lang="hi">कमल</div></div>
        <p id="mixed" style="font-size: 20px">Press <span class="hi" id="hi">क</span> now</p>`,
     );
-    const [en, hi] = [".bench[data-lang=en] .words", ".bench[data-lang=hi] .words"];
+    // Inside the fixture: the home page under it has a bench of its own (the demo).
+    const [en, hi] = ["#fixture .bench[data-lang=en] .words", "#fixture .bench[data-lang=hi] .words"];
     expect(await computed(page, en, "font-family")).toMatch(/^Carlito/);
     expect(await computed(page, hi, "font-family")).toMatch(/^Mukta/);
     const size = (sel: string) => computed(page, sel, "font-size").then(parseFloat);

@@ -249,9 +249,11 @@ export class Driver {
 
   /**
    * Starts the shell and waits until its home page has loaded; attached, opens a session on
-   * the running shell (retrying while it starts) and waits until its page has loaded.
+   * the running shell (retrying while it starts) and waits until its page has loaded. Unless
+   * `welcome` is asked for, the learner has met the welcome dialog before: it is marked done and
+   * closed if it opened.
    */
-  async open(): Promise<Session> {
+  async open(options: { welcome?: boolean } = {}): Promise<Session> {
     const capabilities = this.app
       ? { alwaysMatch: {} }
       : { alwaysMatch: { "webkitgtk:browserOptions": { binary: automationBinary, args: [] } } };
@@ -266,6 +268,11 @@ export class Driver {
     }
     const session = new Session(this, value.sessionId);
     await session.waitFor(() => document.readyState === "complete" && location.origin === "zendrava://localhost");
+    if (!options.welcome)
+      await session.run(() => {
+        localStorage.setItem("zv:onboarded", "1");
+        document.querySelector<HTMLDialogElement>("dialog.onboard")?.close();
+      });
     return session;
   }
 
@@ -373,6 +380,45 @@ export function readStore() {
       tx.onerror = () => reject(tx.error);
     };
   });
+}
+
+/** What a test file works with: its own profile's driver and, unless it opens its own, the window. */
+export interface WindowUnderTest {
+  readonly driver: Driver;
+  /** The window opened before the file's first test (absent with `{ open: false }`). */
+  readonly app: Session;
+}
+
+/**
+ * The set-up of one window-test file, called once at its top: starts WebKitWebDriver on a
+ * fresh profile before the first test, opens the window unless `open` is false (for files that
+ * open and close sessions themselves), and afterwards closes the window, stops the driver with
+ * every process it started and removes the profile.
+ */
+export function useWindow(options: { open?: boolean } = {}): WindowUnderTest {
+  const open = options.open ?? true;
+  let driver: Driver | undefined;
+  let app: Session | undefined;
+  beforeAll(async () => {
+    driver = await Driver.start();
+    if (open) app = await driver.open();
+  });
+  afterAll(async () => {
+    await app?.close().catch(() => {});
+    await driver?.stop();
+    driver?.profile.remove();
+  });
+  return {
+    get driver() {
+      if (!driver) throw new Error("the window driver starts before the first test; use it inside a test");
+      return driver;
+    },
+    get app() {
+      if (!open) throw new Error("this file opens its own sessions (useWindow({ open: false }))");
+      if (!app) throw new Error("the window opens before the first test; use it inside a test");
+      return app;
+    },
+  };
 }
 
 export interface Rect {

@@ -130,6 +130,32 @@ describe("home page on the app scheme", () => {
     });
   });
 
+  test("a wrong word typed into the home demo is drawn with its wavy underline", async () => {
+    await win.app.navigate("/");
+    await win.app.waitFor(() => !!document.querySelector(".hero__demo .w"));
+    await win.app.click(".hero__demo");
+    // Lesson 1 opens only the home row, so a Q in the first word is wrong whatever the word is.
+    await win.app.press("q", "Space");
+    await win.app.waitFor(() => !!document.querySelector(".hero__demo .w--wrong"));
+    const drawn = await win.app.run(() => {
+      const decoration = (el: Element) => {
+        const cs = getComputedStyle(el);
+        return `${cs.textDecorationLine} ${cs.textDecorationStyle}`;
+      };
+      // The report's marks of a wrong or missed word, as this engine computes them.
+      const marks = ["t-word--wrong", "exam-word--missed"].map((cls) => {
+        const el = document.createElement("span");
+        el.className = cls;
+        document.body.append(el);
+        const seen = decoration(el);
+        el.remove();
+        return seen;
+      });
+      return [decoration(document.querySelector(".hero__demo .w--wrong")!), ...marks];
+    });
+    expect(drawn).toEqual(["underline wavy", "underline wavy", "underline dotted"]);
+  });
+
   test("answers a route's navigation payload as text/plain and a missing one as the home page", async () => {
     const types = await win.app.run(async () => {
       const typeOf = async (url: string) => (await fetch(url)).headers.get("content-type");

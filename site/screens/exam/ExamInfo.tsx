@@ -1,4 +1,5 @@
 import Link from "next/link";
+import { ExamFacts } from "@/frame/ExamFacts";
 import { StructuredData } from "@/frame/StructuredData";
 import type { ExamProfile } from "@/exams";
 import { practiceLabel, preparation, presetHref } from "./examCopy";
@@ -20,27 +21,7 @@ export function ExamInfo({ exam }: { exam: ExamProfile }) {
           {exam.hindiName}
         </p>
       </header>
-      <table className="spec">
-        <caption>Reported test pattern</caption>
-        <tbody>
-          {exam.facts.map(([label, value]) => (
-            <tr key={label}>
-              <th scope="row">{label}</th>
-              <td>{value}</td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
-      <ul className="sources">
-        {exam.sources.map((source) => (
-          <li key={source.url + source.label}>
-            {/* Outside guides open in the system's browser, never inside the app. */}
-            <a href={source.url} target="_blank" rel="noopener nofollow">
-              Source: {source.label}
-            </a>
-          </li>
-        ))}
-      </ul>
+      <ExamFacts exam={exam} caption="Reported test pattern" />
       <p className="caution">
         These details come from public exam guides, not the board itself. Check the official notification for your
         recruitment before you plan around them.
