@@ -1,6 +1,7 @@
 // Pure figures of the progress page: totals, chart points, the miss-rate heat map,
 // worst keys and the rows of the recent-tests table. No store, no React.
-import { ALL_LAYOUTS, DEFAULT_LAYOUT, chordLabel, type KeyHeat, type Layout, type LayoutId } from "@/layouts";
+import type { KeyHeat } from "@/keyboard";
+import { ALL_LAYOUTS, DEFAULT_LAYOUT, chordLabel, type Layout, type LayoutId } from "@/layouts";
 import type { KeyStat, ResultRecord } from "@/store";
 
 /** A layout id as stored, or "remington" when a restored or damaged record holds anything else. */

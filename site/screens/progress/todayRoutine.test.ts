@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { stageStates, stageTest, todayStages, type RoutineWheels } from "./todayRoutine";
+import { readWheels } from "@/settings";
+import { stageStates, stageTest, todayStages } from "./todayRoutine";
 
 describe("today's stages", () => {
   it("offers new keys while keys are closed and all the keys once every key is open", () => {
@@ -27,20 +28,21 @@ describe("today's stages", () => {
   });
 });
 
-describe("stage tests from the training wheels", () => {
+describe("stage tests from the stored training wheels", () => {
   const stage = todayStages(6, 40)[2];
-  it.each<[string, RoutineWheels, object]>([
-    ["nothing stored", {}, { showHints: true, hintMode: "always", fingers: true, showKeyboard: true, noBackspace: false }],
+  it.each<[string, unknown, object]>([
+    ["nothing stored", null, { showHints: true, hintMode: "always", fingers: true, showKeyboard: true, noBackspace: false }],
     [
       "every aid changed",
       { hints: "pause", colours: "speed", keyboard: false, backspace: false },
       { showHints: true, hintMode: "pause", fingers: false, showKeyboard: false, noBackspace: true },
     ],
+    ["not an object", "{oops", { showHints: true, fingers: true, showKeyboard: true, noBackspace: false }],
     ["hints off", { hints: "off", colours: "off" }, { showHints: false, hintMode: "always", fingers: false }],
     ["only the older flag off", { fingers: false }, { fingers: false }],
     ["finger colours over the older flag", { colours: "fingers", fingers: false }, { fingers: true }],
   ])("%s", (_, wheels, expected) => {
-    const t = stageTest(stage, wheels);
+    const t = stageTest(stage, readWheels(wheels));
     expect({ ...t, noBackspace: t.config.noBackspace }).toMatchObject(expected);
     expect(t.config).toMatchObject({ source: "weak", lesson: 0, mode: "words", limit: 20, kind: "practice" });
   });

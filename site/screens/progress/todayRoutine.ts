@@ -1,4 +1,5 @@
 // The daily routine's stages, their states and the test each one runs. No store, no React.
+import type { TrainingWheels } from "@/settings";
 import type { TestConfig } from "@/typing";
 
 export interface TodayStage {
@@ -62,15 +63,6 @@ export function stageStates(count: number, current: number | null, finished: num
   });
 }
 
-/** The part of the practice wheels the routine reads; a missing field counts as absent. */
-export interface RoutineWheels {
-  hints?: "always" | "pause" | "off";
-  colours?: "fingers" | "speed" | "off";
-  keyboard?: boolean;
-  backspace?: boolean;
-  fingers?: boolean;
-}
-
 export interface StageTestProps {
   config: TestConfig;
   showHints: boolean;
@@ -79,14 +71,17 @@ export interface StageTestProps {
   showKeyboard: boolean;
 }
 
-/** What the typing test of a stage gets, from the stage and the stored wheels. */
-export function stageTest(stage: TodayStage, wheels: RoutineWheels): StageTestProps {
+/**
+ * What the typing test of a stage gets, from the stage and the practice page's wheels as read
+ * (where the older `fingers` flag already stands in for missing colours).
+ */
+export function stageTest(stage: TodayStage, wheels: TrainingWheels): StageTestProps {
   return {
-    config: { ...stage.config, kind: "practice", noBackspace: wheels.backspace === false },
+    config: { ...stage.config, kind: "practice", noBackspace: !wheels.backspace },
     showHints: wheels.hints !== "off",
     hintMode: wheels.hints === "pause" ? "pause" : "always",
-    fingers: wheels.colours !== undefined ? wheels.colours === "fingers" : wheels.fingers !== false,
-    showKeyboard: wheels.keyboard !== false,
+    fingers: wheels.colours === "fingers",
+    showKeyboard: wheels.keyboard,
   };
 }
 
