@@ -11,7 +11,7 @@ export const metadata: Metadata = pageMetadata({
 
 export default function TodayPage() {
   return (
-    <div className="wrap today-page">
+    <div className="wrap today">
       <div className="page-head">
         <h1>Today&apos;s 10 minutes</h1>
         <p>The same four short stages every day. Small, daily practice is what turns key positions into habit.</p>

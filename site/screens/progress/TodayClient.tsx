@@ -145,7 +145,7 @@ export function TodayClient() {
   }
 
   return (
-    <div className="today">
+    <>
       <StreakCard days={days} />
       <StageList stages={stages} current={current} finished={finished} />
       {current === null ? (
@@ -170,6 +170,6 @@ export function TodayClient() {
           />
         )
       )}
-    </div>
+    </>
   );
 }
