@@ -56,7 +56,7 @@ function StageList({ stages, current, finished }: { stages: TodayStage[]; curren
     <ol className="today__stages">
       {stages.map((s, i) => (
         <li key={s.title} data-state={states[i]}>
-          <span className="today__num" aria-hidden={states[i] === "done" ? undefined : true}>
+          <span className="today__num">
             {states[i] === "done" ? "✓" : i + 1}
           </span>
           <span>

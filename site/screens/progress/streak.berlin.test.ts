@@ -1,9 +1,15 @@
-import { describe, expect, it } from "vitest";
+import { afterAll, describe, expect, it } from "vitest";
 import { lastSevenDays, practisedDays, streakDays } from "./streak";
 
 // Every date of this file is a local date in a zone with daylight saving; the zone is set
-// before any date is made (each test file runs in its own process).
+// before any date is made.
+const zone = process.env.TZ;
 process.env.TZ = "Europe/Berlin";
+afterAll(() => {
+  // A worker may run other files after this one.
+  if (zone === undefined) delete process.env.TZ;
+  else process.env.TZ = zone;
+});
 
 const at = (y: number, m: number, d: number, h = 12, min = 0) => new Date(y, m - 1, d, h, min);
 const days = (...dates: Date[]) => practisedDays(dates.map((d) => ({ ts: d.getTime() })));
