@@ -96,6 +96,37 @@ test("a profile with results on two layouts: figures, charts, switch, heat map a
   expectNoErrors(pageErrors);
 });
 
+test("switching layouts goes straight from one layout's page to the other's, never through the loading block", async ({ page, pageErrors }) => {
+  await openProgress(page);
+  await seedStore(page, {
+    results: [
+      { ts: NOW.getTime() - 2 * MIN, layout: "remington", test: "Lesson 1" },
+      { ts: NOW.getTime() - MIN, layout: "english", test: "words 25 · words" },
+    ],
+    keystats: [
+      { layout: "remington", token: "k", hit: 5, miss: 5 },
+      { layout: "english", token: "k", hit: 9, miss: 1 },
+    ],
+  });
+  await expect(key(page, "KeyK")).toHaveAttribute("title", /: 50% missed of 10$/);
+  // Every state the page passes through, as the learner's screen would show it.
+  await page.evaluate(() => {
+    const w = window as unknown as { busySeen: boolean };
+    w.busySeen = false;
+    new MutationObserver(() => {
+      if (document.querySelector('[aria-busy="true"]')) w.busySeen = true;
+    }).observe(document.body, { subtree: true, childList: true, attributes: true });
+  });
+  for (const [name, title] of [["English", /: 10% missed of 10$/], ["InScript", null], ["Remington", /: 50% missed of 10$/]] as const) {
+    await layoutButton(page, name).click();
+    await expect(layoutButton(page, name)).toHaveAttribute("aria-pressed", "true");
+    if (title) await expect(key(page, "KeyK")).toHaveAttribute("title", title);
+    else await expect(page.getByRole("heading", { name: `No tests on ${name} yet` })).toBeVisible();
+  }
+  expect(await page.evaluate(() => (window as unknown as { busySeen: boolean }).busySeen)).toBe(false);
+  expectNoErrors(pageErrors);
+});
+
 test("a new learner sees the empty card and an unshaded keyboard", async ({ page, pageErrors }) => {
   await openProgress(page);
   await expect(page.getByRole("heading", { name: "No tests on Remington yet" })).toBeVisible();

@@ -1,7 +1,7 @@
 "use client";
 
 import Link from "next/link";
-import { memo, useMemo, useState } from "react";
+import { memo, useMemo, useRef, useState } from "react";
 import { Keyboard, type KeyHeat } from "@/keyboard";
 import { ALL_LAYOUTS, LAYOUTS, type Layout, type LayoutId } from "@/layouts";
 import { useKeyStats, useProfile, useResults, type KeyStat, type ResultRecord } from "@/store";
@@ -143,13 +143,21 @@ const NO_RESULTS: ResultRecord[] = [];
 export function ProgressClient() {
   const { profile, altLabel } = useProfile();
   const [picked, setPicked] = useState<LayoutId | null>(null);
-  const layoutId = picked ?? knownLayout(profile?.layout);
-  const layout = LAYOUTS[layoutId];
+  const wanted = picked ?? knownLayout(profile?.layout);
   const profileId = profile?.id ?? undefined;
   // A profile without an id (the unsaved Guest) has nothing stored: both lists are empty.
   const stored = useResults(profileId);
   const all = profileId === undefined ? NO_RESULTS : stored;
-  const stats = useKeyStats(profileId, layoutId);
+  const asked = useKeyStats(profileId, wanted);
+  // Another layout's statistics take one read: until they arrive the page keeps showing the
+  // layout it had, whole, rather than falling back to the empty loading block. Another
+  // profile's page is never kept.
+  const last = useRef<{ profileId: number | undefined; layoutId: LayoutId; stats: KeyStat[] } | null>(null);
+  if (asked) last.current = { profileId, layoutId: wanted, stats: asked };
+  const held = asked ? last.current : last.current?.profileId === profileId ? last.current : null;
+  const layoutId = held?.layoutId ?? wanted;
+  const stats = held?.stats;
+  const layout = LAYOUTS[layoutId];
 
   const results = useMemo(() => (all ? all.filter((r) => r.layout === layoutId) : NO_RESULTS), [all, layoutId]);
   const figures = useMemo(
