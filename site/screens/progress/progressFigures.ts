@@ -99,11 +99,13 @@ export const SHIFT_FOLD: Readonly<Record<string, string>> = {
 const ALT = "⌥";
 const MIN_PRESSES = 3;
 
+/** The bands' bounds in whole percent, so that a rate is compared with them without rounding. */
+const BAND_PERCENT = HEAT_BANDS.map((band) => Math.round(band.max * 100));
+
 /** The band of a miss rate: the first whose bound is above it. */
 export function heatStep(miss: number, presses: number): HeatStep {
   // miss / presses < max, compared in whole numbers for the exact band edges.
-  const bounds = [2, 5, 10, 20, 101];
-  for (let i = 0; i < bounds.length; i++) if (miss * 100 < bounds[i] * presses) return i as HeatStep;
+  for (let i = 0; i < BAND_PERCENT.length; i++) if (miss * 100 < BAND_PERCENT[i] * presses) return i as HeatStep;
   return 4;
 }
 
