@@ -3,6 +3,7 @@
 import type { Page } from "@playwright/test";
 import { expect, expectNoErrors, test } from "./fixtures";
 import { keysForWord } from "./keys";
+import { sheet, sheetWords } from "./sheet";
 import { storedRows as rows } from "./storeRows";
 
 const GAP = 200;
@@ -15,7 +16,6 @@ async function press(page: Page, key: string) {
 const group = (page: Page, name: string) => page.getByRole("group", { name, exact: true });
 const pick = (page: Page, groupName: string, button: string) =>
   group(page, groupName).getByRole("button", { name: button, exact: true }).click();
-const sheet = (page: Page) => page.getByRole("textbox").first();
 const stat = (page: Page, label: string) =>
   page.locator(".report .stat").filter({ has: page.locator(`span:text-is("${label}")`) }).locator("b");
 const bigNum = (page: Page, label: string) =>
@@ -29,24 +29,6 @@ async function openPractice(page: Page, layout: "English" | "Remington", path = 
   await page.clock.pauseAt(new Date("2026-03-02T10:00:30"));
   await pick(page, "Keyboard layout", layout);
   await expect(page.locator(".bench[data-lang]")).toHaveAttribute("data-lang", layout === "English" ? "en" : "hi");
-}
-
-/**
- * The words on the sheet once a restart has brought them (two reads a moment apart agree),
- * with the sheet focused: a first key pressed elsewhere on the page only moves the focus.
- */
-async function sheetWords(page: Page): Promise<string[]> {
-  const read = () => page.locator(".words .w, .exam-passage .exam-word").allTextContents();
-  let last = await read();
-  for (;;) {
-    await page.waitForTimeout(150);
-    const now = await read();
-    if (now.length > 0 && now.join(" ") === last.join(" ")) {
-      await sheet(page).focus();
-      return now;
-    }
-    last = now;
-  }
 }
 
 test.describe("a words test", () => {

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import "fake-indexeddb/auto";
-import { cleanup, render, waitFor } from "@testing-library/react";
+import { cleanup, render, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { bestNetWpm, keyStatsOf, resultsOf, statsByToken, useKeyStats, useProfiles, useResultCounts, useResults } from "./queries";
 import { db, resetStore, sampleResult } from "./testing";
@@ -127,5 +127,38 @@ describe("a database of the first schema", () => {
     expect(db.verno).toBe(2);
     expect((await db.results.toArray()).map((r) => [r.id, r.netWpm])).toEqual([[1, 33], [2, 41], [3, 50]]);
     expect(await bestNetWpm(1, "Lesson 1", "remington")).toBe(41);
+  });
+});
+
+describe("live reads keyed on profile and layout", () => {
+  it("never hand out the previous layout's statistics while the new ones load", async () => {
+    const seen: (string[] | undefined)[] = [];
+    const { result, rerender } = renderHook(
+      ({ layout }) => {
+        const rows = useKeyStats(1, layout);
+        seen.push(rows?.map((r) => r.id));
+        return rows;
+      },
+      { initialProps: { layout: "english" as KeyStat["layout"] } },
+    );
+    await waitFor(() => expect(result.current?.map((r) => r.id)).toEqual(["1|english|k"]));
+    rerender({ layout: "remington" });
+    expect(result.current).toBeUndefined();
+    await waitFor(() => expect(result.current?.map((r) => r.id).sort()).toEqual(["1|remington|k", "1|remington||"]));
+    // After the English rows, only "loading" or the Remington rows.
+    const after = seen.slice(seen.findIndex((s) => s?.[0] === "1|english|k") + 1);
+    expect(after.every((s) => s === undefined || !s.includes("1|english|k"))).toBe(true);
+  });
+
+  it("never hand out the previous profile's results; no id gives [] and undefined", async () => {
+    const { result, rerender } = renderHook(({ id }) => ({ results: useResults(id), stats: useKeyStats(id, "remington") }), {
+      initialProps: { id: 1 as number | undefined },
+    });
+    await waitFor(() => expect(result.current.results?.map((r) => r.profileId)).toEqual([1, 1, 1, 1]));
+    rerender({ id: 2 });
+    expect(result.current.results).toBeUndefined();
+    await waitFor(() => expect(result.current.results?.map((r) => r.profileId)).toEqual([2]));
+    rerender({ id: undefined });
+    expect(result.current).toEqual({ results: undefined, stats: [] });
   });
 });

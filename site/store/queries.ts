@@ -6,6 +6,16 @@ import type { KeyStat, LayoutId, ProfileRecord, ResultRecord } from "./types";
 
 const NO_ROWS: KeyStat[] = [];
 
+/**
+ * A live query whose answer is handed out only for the key it was asked with: when the key
+ * changes (another profile or layout), the hook says "loading" until the new answer arrives
+ * instead of the previous key's rows, which the live-query hook would otherwise keep showing.
+ */
+function useKeyedLiveQuery<T>(key: string, query: () => Promise<T>): T | undefined {
+  const answer = useLiveQuery(async () => ({ key, value: await query() }), [key]);
+  return answer && answer.key === key ? answer.value : undefined;
+}
+
 /** The profile's statistics rows for a layout, read once. */
 export function keyStatsOf(profileId: number, layout: LayoutId): Promise<KeyStat[]> {
   return db.keystats.where("[profileId+layout]").equals([profileId, layout]).toArray();
@@ -13,7 +23,9 @@ export function keyStatsOf(profileId: number, layout: LayoutId): Promise<KeyStat
 
 /** The profile's statistics rows for a layout, live; `[]` without a profile id, undefined while loading. */
 export function useKeyStats(profileId: number | undefined, layout: LayoutId): KeyStat[] | undefined {
-  const rows = useLiveQuery(() => (profileId === undefined ? NO_ROWS : keyStatsOf(profileId, layout)), [profileId, layout]);
+  const rows = useKeyedLiveQuery(`${profileId}|${layout}`, () =>
+    profileId === undefined ? Promise.resolve(NO_ROWS) : keyStatsOf(profileId, layout),
+  );
   return profileId === undefined ? NO_ROWS : rows;
 }
 
@@ -35,10 +47,10 @@ export async function bestNetWpm(profileId: number, test: string, layout: Layout
 
 /** `resultsOf`, live; undefined while loading or without a profile id. */
 export function useResults(profileId: number | undefined, since?: number): ResultRecord[] | undefined {
-  return useLiveQuery(
-    () => (profileId === undefined ? undefined : resultsOf(profileId, since)),
-    [profileId, since],
+  const rows = useKeyedLiveQuery(`${profileId}|${since}`, () =>
+    profileId === undefined ? Promise.resolve(undefined) : resultsOf(profileId, since),
   );
+  return profileId === undefined ? undefined : rows;
 }
 
 /** Every profile in id order, live. */
