@@ -1,9 +1,10 @@
 "use client";
 
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { Keyboard, LAYOUTS, chordLabel, fingerSentence, tokenFromEvent, type Token } from "@/layouts";
+import { Keyboard } from "@/keyboard";
+import { LAYOUTS, chordLabel, fingerSentence, tokenFromEvent, type Token } from "@/layouts";
+import { keyGameBest } from "@/settings";
 import { useProfile } from "@/store";
-import { readBest, writeBest } from "./bestTimes";
 import {
   FLASH_MS,
   GAME_LENGTH,
@@ -62,7 +63,7 @@ export function KeyGame() {
 
   // The stored best of this profile, layout and set, read again whenever one of them changes.
   useEffect(() => {
-    setBest(profile ? readBest(profileId, layoutId, setIndex) : null);
+    setBest(profile ? keyGameBest(profileId ?? 0, layoutId, setIndex).read() : null);
   }, [profile, profileId, layoutId, setIndex]);
 
   const choose = useCallback(
@@ -148,7 +149,8 @@ export function KeyGame() {
       const done = gameResult(g.times, g.wrong);
       setPreviousBest(current.best);
       if (beatsBest(done.avg, current.best)) {
-        writeBest(current.profileId, current.layoutId, current.setIndex, done.avg);
+        // A write that fails is ignored: the best still shows until the page is left.
+        keyGameBest(current.profileId ?? 0, current.layoutId, current.setIndex).write(done.avg);
         setBest(done.avg);
       }
       setResult(done);

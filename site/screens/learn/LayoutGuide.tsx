@@ -1,7 +1,8 @@
 "use client";
 
 import { Fragment, useState } from "react";
-import { Keyboard, KeyboardLegend, LAYOUTS, type Layout } from "@/layouts";
+import { Keyboard, KeyboardLegend } from "@/keyboard";
+import { LAYOUTS, type Layout } from "@/layouts";
 import { useProfile } from "@/store";
 import { FINDER_ROWS, keyCaps, letterGlyph, ruleCards, typeable, type ChartId, type RulePiece } from "./guide";
 

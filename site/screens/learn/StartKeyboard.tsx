@@ -1,7 +1,8 @@
 "use client";
 
 import { useEffect, useState } from "react";
-import { FingerLegend, Hands, Keyboard, LAYOUTS } from "@/layouts";
+import { FingerLegend, Hands, Keyboard } from "@/keyboard";
+import { LAYOUTS } from "@/layouts";
 import { useProfile } from "@/store";
 import { START_KEYS, START_STEP_MS } from "./guide";
 

@@ -3,12 +3,10 @@ import { ALL_LAYOUTS, LAYOUTS } from "@/layouts";
 import {
   KEYGAME_SETS,
   beatsBest,
-  bestKeySuffix,
   drawTarget,
   gameResult,
   heatStep,
   meanMs,
-  parseBest,
   poolFor,
   reactionHeat,
   resultLine,
@@ -170,27 +168,6 @@ describe("best times", () => {
     [849, 850, "100% first-try accuracy · new best (was 850 ms)"],
   ])("a game of %i ms against a best of %s reads %s", (avg, previous, line) => {
     expect(resultLine({ avg, perKey: [], accuracy: 100 }, previous)).toBe(line);
-  });
-
-  it.each([
-    ["850", 850],
-    ["0", 0],
-    [850, 850],
-    ["", null],
-    ["85.5", null],
-    ["-3", null],
-    ["fast", null],
-    [" 850", null],
-    [null, null],
-    [undefined, null],
-    [{}, null],
-  ])("a stored %j reads as %s", (raw, best) => {
-    expect(parseBest(raw)).toBe(best);
-  });
-
-  it("keys each profile, layout and set apart; a profile without id uses 0", () => {
-    expect(bestKeySuffix(7, "inscript", 2)).toBe("7:inscript:2");
-    expect(bestKeySuffix(undefined, "remington", 0)).toBe("0:remington:0");
   });
 });
 

@@ -1,7 +1,8 @@
 // The key game's rules: which keys a set asks on a layout, how targets are
 // drawn, the figures at the end of a game, the reaction-time shading and when
 // a finished game becomes the best time.
-import { chordLabel, type KeyHeat, type Layout, type Token } from "@/layouts";
+import type { KeyHeat } from "@/keyboard";
+import { chordLabel, type Layout, type Token } from "@/layouts";
 
 export interface KeySet {
   name: string;
@@ -103,13 +104,6 @@ export function reactionHeat(layout: Layout, perKey: GameResult["perKey"], altLa
   return heat;
 }
 
-/** A stored best time: a decimal integer string, anything else (empty included) counts as none. */
-export function parseBest(raw: unknown): number | null {
-  if (typeof raw === "number" && Number.isSafeInteger(raw) && raw >= 0) return raw;
-  if (typeof raw !== "string" || !/^[0-9]{1,15}$/.test(raw)) return null;
-  return Number(raw);
-}
-
 /** A finished game's mean becomes the best when there is none yet or it is lower; an equal one does not. */
 export function beatsBest(avg: number, best: number | null): boolean {
   return best === null || avg < best;
@@ -129,7 +123,3 @@ export function slowestLine(layout: Layout, perKey: GameResult["perKey"]): strin
 
 /** The mascot for a finished game: the winner under 900 ms per key. */
 export const resultPose = (avg: number): string => (avg < 900 ? "/brand/poses/winner.webp" : "/brand/poses/excited.webp");
-
-/** The suffix of a best time's storage key: profile id (0 without one), layout and set. */
-export const bestKeySuffix = (profileId: number | undefined, layout: string, setIndex: number): string =>
-  `${profileId ?? 0}:${layout}:${setIndex}`;
