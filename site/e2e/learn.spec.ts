@@ -267,5 +267,11 @@ test.describe("key game", () => {
     await expect(page.getByRole("button", { name: "Start" })).toBeVisible();
     await expect(page.locator(".bench__bar .muted")).toHaveText("Layout: Remington · best 777 ms");
     expect(await page.evaluate(() => localStorage.getItem("zv:keygame:1:remington:0"))).toBe("500");
+
+    const toggle = page.getByRole("button", { name: "keyboard", exact: true });
+    await expect(page.locator(".keygame .kb")).toHaveCount(1);
+    await toggle.click();
+    await expect(toggle).toHaveAttribute("aria-pressed", "false");
+    await expect(page.locator(".keygame .kb")).toHaveCount(0);
   });
 });

@@ -1,6 +1,6 @@
 "use client";
 
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { Keyboard } from "@/keyboard";
 import { LAYOUTS, chordLabel, fingerSentence, tokenFromEvent, type Token } from "@/layouts";
 import { keyGameBest } from "@/settings";
@@ -110,7 +110,9 @@ export function KeyGame() {
 
   // Keys are read from the whole window only while a game is being played.
   const latest = useRef({ best, choose, layoutId, profileId, setIndex });
-  latest.current = { best, choose, layoutId, profileId, setIndex };
+  useLayoutEffect(() => {
+    latest.current = { best, choose, layoutId, profileId, setIndex };
+  });
   useEffect(() => {
     if (phase !== "play") return;
     const onKey = (event: KeyboardEvent) => {
