@@ -55,6 +55,15 @@ test("a Remington home-row game is played to its end, and its best is kept acros
   const second = await win.driver.open();
   await second.navigate("/keys");
   await second.waitFor(hydrated);
-  await second.waitFor((want: string) => document.querySelector(".keygame .bench__bar .muted")?.textContent === want, 10_000, result.bar);
+  // The bar names the best once the profile has loaded from the database.
+  // When it never does, the comparison below shows what the window holds instead.
+  await second
+    .waitFor(() => /best/.test(document.querySelector(".keygame .bench__bar .muted")?.textContent ?? ""), 30_000)
+    .catch(() => {});
+  const kept = await second.run(() => ({
+    bar: document.querySelector(".keygame .bench__bar .muted")?.textContent ?? "",
+    stored: Object.entries(localStorage).filter(([k]) => k.startsWith("zv:keygame:")),
+  }));
   await second.close();
+  expect(kept).toEqual({ bar: result.bar, stored: result.stored });
 });
