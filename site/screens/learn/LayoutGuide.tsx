@@ -4,7 +4,7 @@ import { Fragment, useState } from "react";
 import { Keyboard, KeyboardLegend } from "@/keyboard";
 import { LAYOUTS, type Layout } from "@/layouts";
 import { useProfile } from "@/store";
-import { FINDER_ROWS, keyCaps, letterGlyph, ruleCards, typeable, type ChartId, type RulePiece } from "./guide";
+import { FINDER_ROWS, keepCapsWithPunctuation, keyCaps, letterGlyph, ruleCards, typeable, type ChartId, type RulePiece } from "./guide";
 
 /** The key caps that type a text, one per key press. */
 function KeyCaps({ layout, text, altLabel }: { layout: Layout; text: string; altLabel: string }) {
@@ -86,9 +86,17 @@ export function LayoutGuide({ id }: { id: ChartId }) {
             <section className="card rule-card" key={card.heading}>
               <h3>{card.heading}</h3>
               <p>
-                {card.body.map((piece, i) => (
-                  <Piece key={i} piece={piece} layout={layout} altLabel={altLabel} />
-                ))}
+                {keepCapsWithPunctuation(card.body).map((piece, i) =>
+                  typeof piece === "object" && "together" in piece ? (
+                    <span key={i} style={{ whiteSpace: "nowrap" }}>
+                      {piece.together.map((p, j) => (
+                        <Piece key={j} piece={p} layout={layout} altLabel={altLabel} />
+                      ))}
+                    </span>
+                  ) : (
+                    <Piece key={i} piece={piece} layout={layout} altLabel={altLabel} />
+                  ),
+                )}
               </p>
             </section>
           ))}

@@ -1,6 +1,17 @@
 import { describe, expect, it } from "vitest";
 import { LAYOUTS } from "@/layouts";
-import { CHART_IDS, FINDER_ROWS, START_KEYS, hubCards, keyCaps, letterGlyph, ruleCards, type RuleCard } from "./guide";
+import {
+  CHART_IDS,
+  FINDER_ROWS,
+  START_KEYS,
+  hubCards,
+  keepCapsWithPunctuation,
+  keyCaps,
+  letterGlyph,
+  ruleCards,
+  type RuleCard,
+  type RulePiece,
+} from "./guide";
 
 describe("learn hub", () => {
   it("has five cards, the three layout samples being the encoder's own keys", () => {
@@ -108,5 +119,36 @@ describe("rule cards", () => {
     ["inscript", 7, "भारत = [⇧ y e j l] / राजस्थान = [j e p m d ⇧ l e v] / कंप्यूटर = [k x h d / t ' j] / विद्यालय = [b f o d / e n /] / प्रश्न = [h ⇧ 3 ⇧ m d v]"],
   ] as const)("%s card %i reads as it should", (id, n, text) => {
     expect(cardText(ruleCards(id)[n], id)).toBe(text);
+  });
+});
+
+describe("key caps kept on one line with the punctuation after them", () => {
+  it("joins a cap to the text up to the next space, and leaves the rest as it was", () => {
+    const body: RulePiece[] = [{ hi: "क" }, " sounds: ", { keys: "क" }, ". Then", { keys: "स्" }, "). ", { cap: "z" }, ".", { keys: "ं" }, " · next", { br: true }];
+    expect(keepCapsWithPunctuation(body)).toEqual([
+      { hi: "क" },
+      " sounds: ",
+      { together: [{ keys: "क" }, "."] },
+      " Then",
+      { together: [{ keys: "स्" }, ")."] },
+      " ",
+      { together: [{ cap: "z" }, "."] },
+      { keys: "ं" },
+      " · next",
+      { br: true },
+    ]);
+  });
+
+  it("loses and adds nothing on any card", () => {
+    const flat = (pieces: ReturnType<typeof keepCapsWithPunctuation>): RulePiece[] =>
+      pieces.flatMap((p) => (typeof p === "object" && "together" in p ? p.together : [p]));
+    for (const id of CHART_IDS) {
+      for (const card of ruleCards(id)) {
+        const joined = flat(keepCapsWithPunctuation(card.body));
+        expect(cardText({ ...card, body: joined }, id)).toBe(cardText(card, id));
+      }
+    }
+    // Card 1 keeps its full stop with the cap of क.
+    expect(keepCapsWithPunctuation(ruleCards("remington")[0].body)).toContainEqual({ together: [{ keys: "क" }, "."] });
   });
 });

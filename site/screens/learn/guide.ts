@@ -101,6 +101,35 @@ const DOT = " · ";
 const samples = (texts: readonly string[], between: string, joiner: RulePiece = DOT): RulePiece[] =>
   texts.flatMap((t, i) => [...(i ? [joiner] : []), { hi: t }, between, { keys: t }]);
 
+/** Pieces that are drawn together on one line: a key cap and the punctuation right after it. */
+export interface KeptTogether {
+  together: RulePiece[];
+}
+
+/**
+ * A card's pieces with every key cap (or run of caps) joined to the punctuation
+ * that follows it without a space, so that a line never starts with the "." or
+ * ")" of a cap on the line before: WebKit breaks after an inline block where
+ * Chromium does not.
+ */
+export function keepCapsWithPunctuation(body: readonly RulePiece[]): (RulePiece | KeptTogether)[] {
+  const out: (RulePiece | KeptTogether)[] = [];
+  for (let i = 0; i < body.length; i++) {
+    const piece = body[i];
+    const next = body[i + 1];
+    const isCap = typeof piece === "object" && ("keys" in piece || "cap" in piece);
+    const lead = isCap && typeof next === "string" ? /^\S+/.exec(next)?.[0] : undefined;
+    if (lead === undefined || typeof next !== "string") {
+      out.push(piece);
+      continue;
+    }
+    out.push({ together: [piece, lead] });
+    if (next.length > lead.length) out.push(next.slice(lead.length));
+    i += 1;
+  }
+  return out;
+}
+
 /** The eight cards under a chart: how typing works on this layout. */
 export function ruleCards(id: LayoutId): RuleCard[] {
   const remington = id === "remington";
