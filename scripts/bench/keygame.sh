@@ -19,7 +19,7 @@ base="$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -1)"
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
 
-const GAMES = Number(process.env.GAMES ?? 5);
+const GAMES = Number(process.env.GAMES ?? 10);
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
   args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
