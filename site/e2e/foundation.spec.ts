@@ -41,7 +41,7 @@ test("a route's payload comes back as plain text, a missing one as the home page
     return {
       payload: await typeOf("/index.txt?_rsc=1a2b"),
       tree: await typeOf("/__next._tree.txt"),
-      missing: await typeOf("/learn/index.txt?_rsc=1a2b"),
+      missing: await typeOf("/no-such-route/index.txt?_rsc=1a2b"),
     };
   });
   expect(types).toEqual({ payload: "text/plain", tree: "text/plain", missing: "text/html" });

@@ -1,7 +1,7 @@
 import { makeDirectComposer, makeDirectEncoder } from "./direct";
 import { ENGLISH_TABLE } from "./english";
 import { buildMap } from "./map";
-import { encodeRemington, makeRemingtonComposer } from "./remington";
+import { makeRemingtonComposer, makeRemingtonEncoder } from "./remington";
 import { INSCRIPT_TABLE } from "./tables/inscript";
 import { MACQWERTY_TABLE } from "./tables/macqwerty";
 import { REMINGTON_TABLE } from "./tables/remington";
@@ -23,6 +23,7 @@ type LayoutSpec = Pick<Layout, "id" | "name" | "short" | "altLabel" | "numpad" |
 function makeLayout({ table, composer, lang = "hi", ...fields }: LayoutSpec): Layout {
   const map = buildMap(table);
   const remington = composer === "remington";
+  const apply = remington ? makeRemingtonComposer(map) : makeDirectComposer(map);
   return Object.freeze({
     id: fields.id,
     name: fields.name,
@@ -32,8 +33,8 @@ function makeLayout({ table, composer, lang = "hi", ...fields }: LayoutSpec): La
     blurb: fields.blurb,
     map,
     lang,
-    apply: remington ? makeRemingtonComposer(map) : makeDirectComposer(map),
-    encode: remington ? encodeRemington : makeDirectEncoder(map),
+    apply,
+    encode: remington ? makeRemingtonEncoder(apply) : makeDirectEncoder(map),
   });
 }
 

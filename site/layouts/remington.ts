@@ -122,8 +122,19 @@ function pushLetter(keys: (Token | null)[], full: Token | undefined, half: Token
   else keys.push(null);
 }
 
-/** Reads the syllable that starts at a consonant, pushes the keys a typist presses for it, and returns where it ends. */
-function encodeSyllable(cps: readonly string[], start: number, keys: (Token | null)[]): number {
+/** What a syllable is made of, read from the text at a consonant. */
+interface Syllable {
+  cluster: Letter[];
+  trailingHalant: boolean;
+  /** The text of the cluster and its trailing halant. */
+  core: string;
+  matra: string | undefined;
+  signs: string[];
+  /** Where the text after the syllable starts. */
+  end: number;
+}
+
+function readSyllable(cps: readonly string[], start: number): Syllable {
   let j = start;
   const cluster: Letter[] = [];
   for (;;) {
@@ -135,10 +146,20 @@ function encodeSyllable(cps: readonly string[], start: number, keys: (Token | nu
   }
   const trailingHalant = cps[j] === HALANT;
   if (trailingHalant) j += 1;
+  const core = cps.slice(start, j).join("");
   const matra = isMatra(cps[j]) ? cps[j++] : undefined;
-  const signsFrom = j;
-  while (isSign(cps[j])) j += 1;
+  const signs: string[] = [];
+  while (isSign(cps[j])) signs.push(cps[j++]);
+  return { cluster, trailingHalant, core, matra, signs, end: j };
+}
 
+/**
+ * The keys a typist presses for a syllable, in the typewriter's order: ि
+ * first, the letters, ्र, the vowel sign, the reph and the signs last.
+ */
+function syllableKeys({ cluster: read, trailingHalant, matra, signs }: Syllable): (Token | null)[] {
+  const keys: (Token | null)[] = [];
+  const cluster = [...read];
   const reph = cluster.length >= 2 && cluster[0].ch === RA && !cluster[0].nukta;
   if (reph) cluster.shift();
   const n = cluster.length;
@@ -147,13 +168,27 @@ function encodeSyllable(cps: readonly string[], start: number, keys: (Token | nu
   const loneRa = n === 1 && cluster[0].ch === RA && !cluster[0].nukta;
   if (rakar) cluster.pop();
 
+  // "Z" finds the start of the cluster by walking back over half letters, and
+  // a nukta before a halant stops that walk: the reph then goes on as soon as
+  // the first such letter is typed in full, before its halant.
+  let rephAfter = -1;
+  if (reph) rephAfter = cluster.findIndex((l, k) => l.nukta && (k < cluster.length - 1 || rakar));
+  // After a halant "Z" would append र् and "k" would drop the halant, so a
+  // trailing halant that must follow ्र or the reph comes last, on a full letter.
+  const halantLast = trailingHalant && (rakar || (reph && rephAfter < 0));
+
   if (matra === I_MATRA) keys.push("f");
   for (let k = 0; k < cluster.length; ) {
     const conjunct = conjunctOf(cluster[k], cluster[k + 1]);
     const step = conjunct ? 2 : 1;
-    const wantHalf = trailingHalant || k + step < cluster.length;
+    const last = k + step >= cluster.length;
+    const wantHalf = last ? trailingHalant && !halantLast : true;
     if (conjunct) {
       pushLetter(keys, conjunct.typesHalf ? undefined : conjunct.key, conjunct.typesHalf ? conjunct.key : undefined, wantHalf);
+    } else if (k === rephAfter) {
+      pushLetter(keys, FULL_KEYS.get(cluster[k].ch), HALF_KEYS.get(cluster[k].ch), false);
+      keys.push("+", "Z");
+      if (wantHalf) keys.push("~");
     } else {
       pushLetter(keys, FULL_KEYS.get(cluster[k].ch), HALF_KEYS.get(cluster[k].ch), wantHalf);
       if (cluster[k].nukta) keys.push("+");
@@ -168,35 +203,108 @@ function encodeSyllable(cps: readonly string[], start: number, keys: (Token | nu
   else if (raKey && matra === "ु") keys[keys.length - 1] = "#";
   else if (matra !== undefined && matra !== I_MATRA) pushKeys(keys, MATRA_KEYS, matra);
 
-  if (reph) keys.push("Z");
-  for (let k = signsFrom; k < j; k++) pushKeys(keys, SIGN_KEYS, cps[k]);
-  return j;
+  if (reph && rephAfter < 0) keys.push("Z");
+  if (halantLast) keys.push("~");
+  for (const sign of signs) pushKeys(keys, SIGN_KEYS, sign);
+  return keys;
 }
 
-/** Text to the keys a typist presses on the typewriter, in typing order. */
-export const encodeRemington: Encoder = (text) => {
-  const cps = [...text.normalize("NFC")];
+/** The keys of one code point that stands outside a syllable. */
+function loneKeys(c: string): (Token | null)[] {
   const keys: (Token | null)[] = [];
-  let i = 0;
-  while (i < cps.length) {
-    const c = cps[i];
-    if (c === " ") {
-      keys.push(" ");
-      i += 1;
-    } else if (VOWEL_KEYS.has(c)) {
-      pushKeys(keys, VOWEL_KEYS, c);
-      i += 1;
-      while (isSign(cps[i])) pushKeys(keys, SIGN_KEYS, cps[i++]);
-    } else if (isConsonant(c)) {
-      i = encodeSyllable(cps, i, keys);
-    } else {
-      if (isMatra(c)) pushKeys(keys, MATRA_KEYS, c);
-      else if (isSign(c)) pushKeys(keys, SIGN_KEYS, c);
-      else if (c === HALANT) keys.push("~");
-      else if (c === NUKTA) keys.push("+");
-      else pushKeys(keys, PUNCT_KEYS, c);
-      i += 1;
-    }
-  }
+  if (c === " ") keys.push(" ");
+  else if (isMatra(c)) pushKeys(keys, MATRA_KEYS, c);
+  else if (isSign(c)) pushKeys(keys, SIGN_KEYS, c);
+  else if (c === HALANT) keys.push("~");
+  else if (c === NUKTA) keys.push("+");
+  else pushKeys(keys, PUNCT_KEYS, c);
   return keys;
-};
+}
+
+/**
+ * Text to the keys a typist presses on the typewriter, in typing order; a
+ * null stands for a character that cannot be typed where it stands.
+ *
+ * Each piece of the text (a syllable, a vowel with its signs, any other
+ * character) is typed over what the text before it composes to, and its keys
+ * are kept only when they give exactly that text followed by the piece: a key
+ * can fold into the character before it ("a" after ॉ gives ाँ, "k" after अ
+ * gives आ), so a piece that cannot be typed there is split into its parts and
+ * the parts that still do not type back become nulls.
+ */
+export function makeRemingtonEncoder(apply: Composer): Encoder {
+  /** The state after typing keys over a word's text so far, or null when a key is refused. */
+  const typeOver = (word: string, keys: readonly (Token | null)[]): ComposeState | null => {
+    let s: ComposeState | null = { out: word, pendingI: false };
+    for (const k of keys) {
+      if (k === null) return null;
+      s = apply(s, k);
+      if (!s) return null;
+    }
+    return s;
+  };
+
+  return (text) => {
+    const cps = [...text.normalize("NFC")];
+    const keys: (Token | null)[] = [];
+    // The current word's text as far as it has been read; the composer never
+    // looks back past a space, so each piece is tried over this alone.
+    let word = "";
+
+    /** Appends the keys of a part when they type it back; else splits it, or gives a null for each of its characters. */
+    const part = (partText: string, partKeys: readonly (Token | null)[], split?: () => void): void => {
+      if (partKeys.includes(null)) {
+        keys.push(...partKeys);
+        word += partText;
+        return;
+      }
+      const s = typeOver(word, partKeys);
+      if (s && !s.pendingI && s.out === word + partText) {
+        keys.push(...partKeys);
+        word += partText;
+      } else if (split) {
+        split();
+      } else {
+        for (const _ of partText) keys.push(null);
+        word += partText;
+      }
+    };
+    const signsOneByOne = (signs: readonly string[]) => {
+      for (const sign of signs) part(sign, SIGN_KEYS.get(sign)!);
+    };
+
+    let i = 0;
+    while (i < cps.length) {
+      const c = cps[i];
+      if (c === " ") {
+        keys.push(" ");
+        word = "";
+        i += 1;
+      } else if (VOWEL_KEYS.has(c)) {
+        const signs: string[] = [];
+        for (i += 1; isSign(cps[i]); i += 1) signs.push(cps[i]);
+        const vowelKeys = VOWEL_KEYS.get(c)!;
+        part(c + signs.join(""), [...vowelKeys, ...signs.flatMap((s) => SIGN_KEYS.get(s)!)], () => {
+          part(c, vowelKeys);
+          signsOneByOne(signs);
+        });
+      } else if (isConsonant(c)) {
+        const syl = readSyllable(cps, i);
+        const { core, signs } = syl;
+        const matra = syl.matra ?? "";
+        part(core + matra + signs.join(""), syllableKeys(syl), () => {
+          part(core + matra, syllableKeys({ ...syl, signs: [] }), () => {
+            part(core, syllableKeys({ ...syl, matra: undefined, signs: [] }));
+            if (matra) part(matra, loneKeys(matra));
+          });
+          signsOneByOne(signs);
+        });
+        i = syl.end;
+      } else {
+        part(c, loneKeys(c));
+        i += 1;
+      }
+    }
+    return keys;
+  };
+}
