@@ -1,67 +1,55 @@
 // A practice test in the real desktop window: Remington typed with real key events, AltGr chords
 // included, run to its report, with its result and key statistics in the window's database.
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import { charChordsForWord } from "../e2e/keys";
-import { Driver, type Session } from "./driver";
+import { useWindow } from "./driver";
 
-let driver: Driver;
-let app: Session;
-
-beforeAll(async () => {
-  driver = await Driver.start();
-  app = await driver.open();
-});
-
-afterAll(async () => {
-  await app?.close().catch(() => {});
-  await driver?.stop();
-  driver?.profile.remove();
-});
+const win = useWindow();
 
 const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
 
 describe("practice in the window", () => {
   test("a Remington words test is typed to its report and saved", async () => {
-    await app.navigate("/practice");
-    await app.waitFor(hydrated);
-    await app.waitFor(() => !!document.querySelector(".sheet[role=textbox]"), 15_000);
-    await app.waitFor(() => document.querySelector('[aria-label="Keyboard layout"] [aria-pressed="true"]')?.textContent === "Remington");
+    await win.app.navigate("/practice");
+    await win.app.waitFor(hydrated);
+    await win.app.waitFor(() => !!document.querySelector(".sheet[role=textbox]"), 15_000);
+    await win.app.waitFor(() => document.querySelector('[aria-label="Keyboard layout"] [aria-pressed="true"]')?.textContent === "Remington");
 
-    await app.click('[role="tab"]:nth-child(3)');
-    await app.click('[aria-label="Test length"] button:nth-child(1)');
-    await app.click('[aria-label="Screen layout"] button:nth-child(2)');
-    await app.waitFor(() => document.querySelector(".live-timer")?.textContent === "0/10 words");
+    await win.app.click('[role="tab"]:nth-child(3)');
+    await win.app.click('[aria-label="Test length"] button:nth-child(1)');
+    await win.app.click('[aria-label="Screen layout"] button:nth-child(2)');
+    await win.app.waitFor(() => document.querySelector(".live-timer")?.textContent === "0/10 words");
     // Let the restart for the last choice bring its words.
     await new Promise((r) => setTimeout(r, 500));
-    const words = await app.run(() => Array.from(document.querySelectorAll(".exam-passage .exam-word"), (w) => w.textContent ?? ""));
+    const words = await win.app.run(() => Array.from(document.querySelectorAll(".exam-passage .exam-word"), (w) => w.textContent ?? ""));
     expect(words).toHaveLength(10);
 
-    await app.click(".sheet[role=textbox]");
+    await win.app.click(".sheet[role=textbox]");
     // AltGr chords compose their own letters: AltGr+d types ध, AltGr+Shift+d the conjunct ष्ठ.
-    await app.press("Alt+d");
-    await app.waitFor(() => document.querySelector(".exam-input .t-cur")?.textContent === "ध");
-    await app.press("Alt+Shift+d");
-    await app.waitFor(() => document.querySelector(".exam-input .t-cur")?.textContent === "धष्ठ");
-    await app.press("Alt+Backspace");
-    await app.waitFor(() => document.querySelector(".exam-input .t-cur")?.textContent === "");
+    await win.app.press("Alt+d");
+    await win.app.waitFor(() => document.querySelector(".exam-input .t-cur")?.textContent === "ध");
+    await win.app.press("Alt+Shift+d");
+    await win.app.waitFor(() => document.querySelector(".exam-input .t-cur")?.textContent === "धष्ठ");
+    await win.app.press("Alt+Backspace");
+    await win.app.waitFor(() => document.querySelector(".exam-input .t-cur")?.textContent === "");
     let chords = 3;
     for (const [i, word] of words.entries()) {
       const keys = charChordsForWord("remington", word);
       chords += keys.length;
-      await app.press(...keys, ...(i < words.length - 1 ? ["Space"] : []));
+      await win.app.press(...keys, ...(i < words.length - 1 ? ["Space"] : []));
       if (i < words.length - 1) {
-        await app.waitFor(
+        await win.app.waitFor(
           (n: number) => document.querySelectorAll(".exam-passage .exam-word")[n]?.classList.contains("exam-word--cur") ?? false,
           5000,
           i + 1,
         );
-        const typed = await app.run((n: number) => document.querySelectorAll(".exam-input > span")[n]?.textContent ?? "", i);
+        const typed = await win.app.run((n: number) => document.querySelectorAll(".exam-input > span")[n]?.textContent ?? "", i);
         expect(typed, `word ${i} typed as ${JSON.stringify(keys)}`).toBe(word);
       }
     }
 
-    await app.waitFor(() => !!document.querySelector('[aria-label="Test result"]'), 10_000);
-    const shown = await app.run(() => {
+    await win.app.waitFor(() => !!document.querySelector('[aria-label="Test result"]'), 10_000);
+    const shown = await win.app.run(() => {
       const stat = (label: string) =>
         Array.from(document.querySelectorAll(".report .stat")).find((s) => s.querySelector("span")?.textContent === label)
           ?.querySelector("b")?.textContent;
@@ -69,7 +57,7 @@ describe("practice in the window", () => {
     });
     expect(shown).toEqual({ words: "10/10", test: "words 10 · words" });
 
-    const saved = await app.run(
+    const saved = await win.app.run(
       () =>
         new Promise<{ results: { test: string; layout: string; correctWords: number; keystrokes: number }[]; tokens: string[] }>(
           (resolve, reject) => {

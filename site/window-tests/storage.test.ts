@@ -1,22 +1,13 @@
 // What the learner keeps lives in the web view's storage, which must survive a restart.
 import { existsSync, readdirSync } from "node:fs";
 import path from "node:path";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { Driver } from "./driver";
+import { expect, test } from "vitest";
+import { useWindow } from "./driver";
 
-let driver: Driver;
-
-beforeAll(async () => {
-  driver = await Driver.start();
-});
-
-afterAll(async () => {
-  await driver?.stop();
-  driver?.profile.remove();
-});
+const win = useWindow({ open: false });
 
 test("IndexedDB and local storage survive closing and reopening the app", async () => {
-  const first = await driver.open();
+  const first = await win.driver.open();
   const stamp = `run-${Date.now()}`;
   await first.run(async (value: string) => {
     localStorage.setItem("zv:window-test", value);
@@ -36,7 +27,7 @@ test("IndexedDB and local storage survive closing and reopening the app", async 
   }, stamp);
   await first.close();
 
-  const second = await driver.open();
+  const second = await win.driver.open();
   const kept = await second.run(async () => {
     const db = await new Promise<IDBDatabase>((resolve, reject) => {
       const open = indexedDB.open("zendrava-window-test", 1);
@@ -54,6 +45,6 @@ test("IndexedDB and local storage survive closing and reopening the app", async 
   await second.close();
   expect(kept).toEqual({ local: stamp, indexed: stamp });
   // Kept under the XDG data folder of this (test) user, not in a temporary place of WebKit's.
-  const folder = path.join(driver.profile.dataHome, "zendrava");
+  const folder = path.join(win.driver.profile.dataHome, "zendrava");
   expect(existsSync(folder) && readdirSync(folder).length > 0).toBe(true);
 });

@@ -1,18 +1,9 @@
 // The learner's profiles, results and key statistics live in the "zendrava" database of the
 // real window and must be there again, unchanged, after the app is closed and started again.
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { Driver } from "./driver";
+import { expect, test } from "vitest";
+import { useWindow } from "./driver";
 
-let driver: Driver;
-
-beforeAll(async () => {
-  driver = await Driver.start();
-});
-
-afterAll(async () => {
-  await driver?.stop();
-  driver?.profile.remove();
-});
+const win = useWindow({ open: false });
 
 const chipSays = (label: string) => document.querySelector("a.chip-profile")?.getAttribute("aria-label") === label;
 
@@ -40,7 +31,7 @@ function readStore() {
 }
 
 test("the database made on first start is the one found after a restart", async () => {
-  const first = await driver.open();
+  const first = await win.driver.open();
   // The chip says Guest before anything loads; the stored id shows the first Guest has been made.
   await first.waitFor(() => localStorage.getItem("zv:activeProfile") === "1", 15_000);
   await first.waitFor(chipSays, 15_000, "Account: Guest");
@@ -71,7 +62,7 @@ test("the database made on first start is the one found after a restart", async 
   const before = await first.run(readStore);
   await first.close();
 
-  const second = await driver.open();
+  const second = await win.driver.open();
   await second.waitFor(chipSays, 15_000, "Account: Asha");
   const after = await second.run(readStore);
   await second.close();

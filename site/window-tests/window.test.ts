@@ -1,32 +1,20 @@
 // The real desktop window: geometry, what the home page loads under the security policy, the
 // frozen prototype, payload types, keys that must reach the page, and the one-window rule.
 import { execFileSync } from "node:child_process";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { Driver, type Session } from "./driver";
+import { describe, expect, test } from "vitest";
+import { useWindow } from "./driver";
 
-let driver: Driver;
-let app: Session;
-
-beforeAll(async () => {
-  driver = await Driver.start();
-  app = await driver.open();
-});
-
-afterAll(async () => {
-  await app?.close().catch(() => {});
-  await driver?.stop();
-  driver?.profile.remove();
-});
+const win = useWindow();
 
 describe("window main", () => {
   test("opens at 1280 by 820, centred on the screen, titled Zendrava", async () => {
-    const rect = await app.windowRect();
-    const screen = await app.run(() => ({ width: window.screen.width, height: window.screen.height }));
+    const rect = await win.app.windowRect();
+    const screen = await win.app.run(() => ({ width: window.screen.width, height: window.screen.height }));
     expect({ width: rect.width, height: rect.height }).toEqual({ width: 1280, height: 820 });
     expect(rect.x).toBe(Math.round((screen.width - 1280) / 2));
     expect(rect.y).toBe(Math.round((screen.height - 820) / 2));
     // The menu bar is part of the window: the page gets what is left below it.
-    const inner = await app.run(() => ({ w: window.innerWidth, h: window.innerHeight }));
+    const inner = await win.app.run(() => ({ w: window.innerWidth, h: window.innerHeight }));
     expect(inner.w).toBe(1280);
     expect(inner.h).toBeLessThan(820);
     expect(inner.h).toBeGreaterThan(760);
@@ -38,21 +26,21 @@ describe("window main", () => {
   });
 
   test("cannot be made smaller than 960 by 640 and has no maximum", async () => {
-    const small = await app.setWindowRect({ width: 400, height: 300 });
+    const small = await win.app.setWindowRect({ width: 400, height: 300 });
     expect({ width: small.width, height: small.height }).toEqual({ width: 960, height: 640 });
-    const large = await app.setWindowRect({ width: 1700, height: 1000 });
+    const large = await win.app.setWindowRect({ width: 1700, height: 1000 });
     expect({ width: large.width, height: large.height }).toEqual({ width: 1700, height: 1000 });
-    await app.setWindowRect({ width: 1280, height: 820 });
+    await win.app.setWindowRect({ width: 1280, height: 820 });
   });
 });
 
 describe("home page on the app scheme", () => {
   test("loads from zendrava://localhost with every script running and no policy violation", async () => {
-    await app.navigate("/");
-    expect(await app.url()).toBe("zendrava://localhost/");
+    await win.app.navigate("/");
+    expect(await win.app.url()).toBe("zendrava://localhost/");
     // React hydrates the document only when every chunk script and the inline payload scripts ran.
-    await app.waitFor(() => Object.keys(document).some((k) => k.startsWith("__reactContainer")));
-    const ran = await app.run(() => ({
+    await win.app.waitFor(() => Object.keys(document).some((k) => k.startsWith("__reactContainer")));
+    const ran = await win.app.run(() => ({
       chunks: document.querySelectorAll("script[src]:not([nomodule])").length,
       bundler: "TURBOPACK" in globalThis,
       payload: Array.isArray((self as unknown as { __next_f?: unknown }).__next_f),
@@ -60,7 +48,7 @@ describe("home page on the app scheme", () => {
     expect(ran.chunks).toBeGreaterThan(0);
     expect(ran).toMatchObject({ bundler: true, payload: true });
     // Client-side navigation afterwards stays clean too.
-    const violations = await app.run(async () => {
+    const violations = await win.app.run(async () => {
       const seen: string[] = [];
       document.addEventListener("securitypolicyviolation", (e) => seen.push(`${e.violatedDirective} ${e.blockedURI}`));
       await fetch("/index.txt?_rsc=check");
@@ -69,12 +57,12 @@ describe("home page on the app scheme", () => {
     });
     expect(violations).toEqual([]);
     // The console of both loads (at start and now) holds no refusal of the policy either.
-    expect(driver.consoleSince(0).filter((l) => /Refused|Content Security Policy/i.test(l))).toEqual([]);
+    expect(win.driver.consoleSince(0).filter((l) => /Refused|Content Security Policy/i.test(l))).toEqual([]);
   });
 
   test("blocks an inline script that is not in the page's hash list", async () => {
-    const mark = driver.console.length;
-    const outcome = await app.run(async () => {
+    const mark = win.driver.console.length;
+    const outcome = await win.app.run(async () => {
       const seen: string[] = [];
       document.addEventListener("securitypolicyviolation", (e) => seen.push(e.violatedDirective));
       const script = document.createElement("script");
@@ -86,11 +74,11 @@ describe("home page on the app scheme", () => {
     expect(outcome.ran).toBe(false);
     expect(outcome.seen.some((d) => d.startsWith("script-src"))).toBe(true);
     // …and the refusal reaches the console that the previous test found clean.
-    expect(driver.consoleSince(mark).some((l) => /Refused to execute a script/.test(l))).toBe(true);
+    expect(win.driver.consoleSince(mark).some((l) => /Refused to execute a script/.test(l))).toBe(true);
   });
 
   test("freezes Object.prototype before the page's scripts, so no script can change it", async () => {
-    const outcome = await app.run(() => {
+    const outcome = await win.app.run(() => {
       const strictWrite = () => {
         "use strict";
         (Object.prototype as Record<string, unknown>).polluted = 1;
@@ -127,7 +115,7 @@ describe("home page on the app scheme", () => {
   });
 
   test("answers a route's navigation payload as text/plain and a missing one as the home page", async () => {
-    const types = await app.run(async () => {
+    const types = await win.app.run(async () => {
       const typeOf = async (url: string) => (await fetch(url)).headers.get("content-type");
       return { payload: await typeOf("/index.txt?_rsc=abc"), missing: await typeOf("/no-such-route/index.txt") };
     });
@@ -140,8 +128,8 @@ describe("IPC bridge", () => {
   type Bridge = { invoke(cmd: string, args?: unknown): Promise<unknown> };
 
   test("refuses every call: a command outside the capability, an allowed one with no handler, a wrong key", async () => {
-    await app.navigate("/"); // a fresh bridge: its call ids start again at 1
-    const outcome = await app.run(async () => {
+    await win.app.navigate("/"); // a fresh bridge: its call ids start again at 1
+    const outcome = await win.app.run(async () => {
       const bridge = (window as unknown as { __ZENDRAVA_IPC__: Bridge }).__ZENDRAVA_IPC__;
       const refusal = (p: Promise<unknown>) =>
         p.then(
@@ -169,7 +157,7 @@ describe("IPC bridge", () => {
 
 describe("keys belong to the page", () => {
   test("Ctrl chords, Alt chords and F10 reach the page and the menu bar never takes the focus", async () => {
-    await app.run(() => {
+    await win.app.run(() => {
       const log: string[] = [];
       (window as unknown as { __keys: string[] }).__keys = log;
       window.addEventListener(
@@ -181,8 +169,8 @@ describe("keys belong to the page", () => {
         true,
       );
     });
-    await app.press("Control+c", "Control+v", "Control+x", "Control+a", "Control+z", "Alt+d", "Alt+Shift+D", "F10", "KeyF");
-    const keys = await app.run(() => (window as unknown as { __keys: string[] }).__keys.filter((k) => !/^(Ctrl\+|Alt\+|Shift\+)*(Control|Alt|Shift)(Left|Right)$/.test(k)));
+    await win.app.press("Control+c", "Control+v", "Control+x", "Control+a", "Control+z", "Alt+d", "Alt+Shift+D", "F10", "KeyF");
+    const keys = await win.app.run(() => (window as unknown as { __keys: string[] }).__keys.filter((k) => !/^(Ctrl\+|Alt\+|Shift\+)*(Control|Alt|Shift)(Left|Right)$/.test(k)));
     expect(keys).toEqual([
       "Ctrl+KeyC",
       "Ctrl+KeyV",
@@ -199,7 +187,7 @@ describe("keys belong to the page", () => {
 
 describe("one window only", () => {
   test("a target=_blank web link opens no window and goes to the system's browser", async () => {
-    await app.run(() => {
+    await win.app.run(() => {
       const link = document.createElement("a");
       link.href = "https://rssb.rajasthan.gov.in/";
       link.target = "_blank";
@@ -207,18 +195,18 @@ describe("one window only", () => {
       link.textContent = "exam source";
       document.body.prepend(link);
     });
-    await app.click("#outside-link");
+    await win.app.click("#outside-link");
     const deadline = Date.now() + 5000;
-    while (driver.profile.openedLinks().length === 0 && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
-    expect(driver.profile.openedLinks()).toEqual(["https://rssb.rajasthan.gov.in/"]);
-    expect(await app.windowHandles()).toHaveLength(1);
-    expect(await app.url()).toBe("zendrava://localhost/");
+    while (win.driver.profile.openedLinks().length === 0 && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+    expect(win.driver.profile.openedLinks()).toEqual(["https://rssb.rajasthan.gov.in/"]);
+    expect(await win.app.windowHandles()).toHaveLength(1);
+    expect(await win.app.url()).toBe("zendrava://localhost/");
   });
 
   test("a script's window.open and a _blank app link give nothing and leave the page as it was", async () => {
-    const opened = await app.run(() => window.open("/practice") === null && window.open("https://example.com/") === null);
+    const opened = await win.app.run(() => window.open("/practice") === null && window.open("https://example.com/") === null);
     expect(opened).toBe(true);
-    await app.run(() => {
+    await win.app.run(() => {
       const link = document.createElement("a");
       link.href = "/practice";
       link.target = "_blank";
@@ -226,19 +214,19 @@ describe("one window only", () => {
       link.textContent = "practice";
       document.body.prepend(link);
     });
-    await app.click("#app-blank-link");
+    await win.app.click("#app-blank-link");
     await new Promise((r) => setTimeout(r, 500));
-    expect(await app.windowHandles()).toHaveLength(1);
-    expect(await app.url()).toBe("zendrava://localhost/");
-    expect(driver.profile.openedLinks()).toEqual(["https://rssb.rajasthan.gov.in/"]);
+    expect(await win.app.windowHandles()).toHaveLength(1);
+    expect(await win.app.url()).toBe("zendrava://localhost/");
+    expect(win.driver.profile.openedLinks()).toEqual(["https://rssb.rajasthan.gov.in/"]);
   });
 
   test("the page cannot navigate itself away from the app origin", async () => {
-    await app.run(() => {
+    await win.app.run(() => {
       location.href = "https://example.com/";
     });
     await new Promise((r) => setTimeout(r, 500));
-    expect(await app.url()).toBe("zendrava://localhost/");
-    expect(await app.run(() => Object.isFrozen(Object.prototype))).toBe(true);
+    expect(await win.app.url()).toBe("zendrava://localhost/");
+    expect(await win.app.run(() => Object.isFrozen(Object.prototype))).toBe(true);
   });
 });
