@@ -15,3 +15,13 @@ export function setActiveProfileId(id: number): void {
   ACTIVE_PROFILE.write(id);
   announce(PROFILE_EVENT);
 }
+
+/** Forgets the active profile and announces it, so the profile context chooses or makes one again. */
+export function clearActiveProfileId(): void {
+  try {
+    window.localStorage.removeItem(ACTIVE_PROFILE_KEY);
+  } catch {
+    // As with a failing write: the announcement still lets views reload.
+  }
+  window.dispatchEvent(new Event(PROFILE_EVENT));
+}

@@ -9,8 +9,14 @@ export const ACCOUNT_TEXT = {
   unreadable: "That file couldn’t be read.",
   tooLarge: "That file is too large to be a Zendrava backup.",
   addFailed: "The profile couldn’t be saved. Try again.",
-  deleteFailed: "The profile couldn’t be deleted, so it is back in the list.",
+  pinCheckFailed: "The PIN couldn’t be checked. Try again.",
+  backupFailed: "The backup couldn’t be made. Try again.",
 } as const;
+
+/** The status line after a deletion failed and its row came back. */
+export function deleteFailed(name: string): string {
+  return `${name} couldn’t be deleted, so the profile is back in the list.`;
+}
 
 /** Longest name the add form takes. */
 export const NAME_MAX = 40;
