@@ -204,8 +204,7 @@ describe("restore refusals", () => {
     f.keystats[0] = { ...(f.keystats[0] as object), ema: 210.5, acc: 0, note: "x" };
     const id = await importProfile(f);
     expect(await db.profiles.get(id)).toEqual({ id, name: "Asha (imported)", exam: "general", layout: "remington", createdAt: 1, keysOpen: { english: 3 } });
-    const { id: _id, ...fields } = result();
-    expect(await db.results.toArray()).toEqual([{ ...fields, id: 1, profileId: id }]);
+    expect(await db.results.toArray()).toEqual([{ ...result(), id: 1, profileId: id }]);
     expect(await db.keystats.toArray()).toEqual([
       { id: `${id}|remington|k`, profileId: id, layout: "remington", token: "k", hit: 1, miss: 0, n: 0, ema: 210.5, acc: 0 },
     ]);
