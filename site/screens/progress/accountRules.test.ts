@@ -52,6 +52,6 @@ describe("the avatar letter", () => {
   ])("%s", (name, expected) => {
     const initial = avatarInitial(name);
     expect(initial).toBe(expected);
-    expect(initial.isWellFormed()).toBe(true);
+    expect(initial).not.toMatch(/\p{Cs}/u); // no lone half of a surrogate pair
   });
 });

@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import "fake-indexeddb/auto";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetStore, sampleResult } from "@/store/testing";
-import { ACTIVE_PROFILE_KEY, db, saveResult, type ProfileRecord } from "@/store";
+import { db, resetStore, sampleResult } from "@/store/testing";
+import { ACTIVE_PROFILE_KEY, saveResult, type ProfileRecord } from "@/store";
 import { deletionState, startDeletion, subscribeDeletion, undoDeletion } from "./pendingDeletion";
 
 const profile = (id: number, name: string): ProfileRecord => ({ id, name, exam: "general", layout: "remington", createdAt: 1 });
