@@ -50,13 +50,16 @@ export function useProfiles(): ProfileRecord[] | undefined {
   return useLiveQuery(() => db.profiles.toArray(), []);
 }
 
-/** How many results each profile has, by profile id, live; reads the index only, not the rows. */
+/**
+ * How many results each stored profile has, by profile id, live. The database counts each profile's
+ * entries of the index itself, so no result row or key is brought into the page.
+ */
 export function useResultCounts(): Map<number, number> | undefined {
   return useLiveQuery(async () => {
-    const ids = (await db.results.orderBy("profileId").keys()) as number[];
-    const counts = new Map<number, number>();
-    for (const id of ids) counts.set(id, (counts.get(id) ?? 0) + 1);
-    return counts;
+    // Whole rows, not keys: a key-only read of the table is not run again when a profile is added.
+    const ids = (await db.profiles.toArray()).map((p) => p.id as number);
+    const counts = await Promise.all(ids.map((id) => db.results.where("profileId").equals(id).count()));
+    return new Map(ids.map((id, i) => [id, counts[i]]));
   }, []);
 }
 

@@ -351,6 +351,13 @@ export class Session {
     await this.call("POST", `/element/${element}/click`, {});
   }
 
+  /** Hands a file to the file input matching the selector, as choosing it in the open panel does. */
+  async chooseFile(selector: string, file: string): Promise<void> {
+    const found = await this.call<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    const element = Object.values(found)[0];
+    await this.call("POST", `/element/${element}/value`, { text: file });
+  }
+
   /**
    * Presses keys as a learner does. Each entry is one chord: "f", "Shift+D", "Control+c",
    * "Alt+d", "Space", "Enter", "Backspace", "F10". Modifiers go down first and up last.
