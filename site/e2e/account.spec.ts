@@ -30,7 +30,8 @@ const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 /** The row of the profile with this name, whatever its " · active" and " · PIN" marks. */
 const row = (page: Page, name: string) =>
   rows(page).filter({ has: page.locator(".profile-row__name", { hasText: new RegExp(`^${escaped(name)}( ·|$)`) }) });
-const names = (page: Page) => page.locator(".profile-row__name").allTextContents();
+/** The name lines of the list, for a retrying check: the list follows the database a moment later. */
+const names = (page: Page) => page.locator(".profile-row__name");
 const prompt = (page: Page) => page.locator("form.card").filter({ has: page.locator("#pin-try") });
 const addForm = (page: Page) => page.locator("form.form-grid");
 const toast = (page: Page) => page.locator(".toast");
@@ -111,7 +112,7 @@ test.describe("profiles", () => {
     ]);
     await expect(page).toHaveTitle("Account and profiles · Zendrava");
     await expect(page.getByRole("heading", { level: 1 })).toHaveText("Account");
-    expect(await names(page)).toEqual(["Guest · active", "Asha", "Ravi · PIN", "😀 Smiley"]);
+    await expect(names(page)).toHaveText(["Guest · active", "Asha", "Ravi · PIN", "😀 Smiley"]);
     expect(await page.locator(".profile-row__meta").allTextContents()).toEqual([
       "Remington · General practice · 0 tests",
       "InScript · RSSB Hindi · 1 tests",
@@ -148,7 +149,7 @@ test.describe("profiles", () => {
     await page.getByRole("button", { name: "Create profile" }).click();
     await expect(chip(page)).toHaveAttribute("aria-label", "Account: Ravi");
     await expect(page.getByLabel("PIN (optional)")).toHaveValue("");
-    expect(await names(page)).toEqual(["Guest", "Asha Devi", "Ravi · active · PIN"]);
+    await expect(names(page)).toHaveText(["Guest", "Asha Devi", "Ravi · active · PIN"]);
 
     const stored = await storedRows(page, "profiles");
     expect(stored[1]).toEqual({ id: 2, name: "Asha Devi", exam: "rajasthan-high-court-ldc-typing-test", layout: "inscript", createdAt: expect.any(Number) });
@@ -233,7 +234,7 @@ test.describe("profiles", () => {
     await prompt(page).getByRole("button", { name: "Open profile" }).click();
     await expect(prompt(page)).toHaveCount(0);
     await expect(chip(page)).toHaveAttribute("aria-label", "Account: Ravi");
-    expect(await names(page)).toEqual(["Guest", "Asha", "Ravi · active · PIN", "Mina · PIN"]);
+    await expect(names(page)).toHaveText(["Guest", "Asha", "Ravi · active · PIN", "Mina · PIN"]);
     expectNoErrors(pageErrors);
   });
 });
@@ -246,11 +247,11 @@ test.describe("deleting", () => {
     await row(page, "Asha").getByRole("button", { name: "Delete" }).click();
     await expect(toast(page)).toHaveText(/^Deleted Asha\.\s*Undo$/);
     await expect(toast(page)).toHaveAttribute("role", "status");
-    expect(await names(page)).toEqual(["Guest · active", "Ravi"]);
+    await expect(names(page)).toHaveText(["Guest · active", "Ravi"]);
     await page.clock.runFor(5000);
     await toast(page).getByRole("button", { name: "Undo" }).click();
     await expect(toast(page)).toHaveCount(0);
-    expect(await names(page)).toEqual(["Guest · active", "Asha", "Ravi"]);
+    await expect(names(page)).toHaveText(["Guest · active", "Asha", "Ravi"]);
     await page.clock.runFor(10_000);
     expect(await profilesStored(page)).toEqual([[1, "Guest"], [2, "Asha"], [3, "Ravi"]]);
 
@@ -262,7 +263,7 @@ test.describe("deleting", () => {
     await expect.poll(() => profilesStored(page)).toEqual([[1, "Guest"], [3, "Ravi"]]);
     expect((await storedRows(page, "results")).map((r) => r.profileId)).toEqual([3, 3, 3]);
     expect((await storedRows(page, "keystats")).map((s) => s.profileId)).toEqual([3, 3, 3]);
-    expect(await names(page)).toEqual(["Guest · active", "Ravi"]);
+    await expect(names(page)).toHaveText(["Guest · active", "Ravi"]);
     expect(await activeId(page)).toBe("1");
     expectNoErrors(pageErrors);
   });
@@ -291,7 +292,7 @@ test.describe("deleting", () => {
     await page.clock.runFor(6000);
     await expect(chip(page)).toHaveAttribute("aria-label", "Account: Asha");
     expect(await activeId(page)).toBe("3");
-    expect(await names(page)).toEqual(["Locked · PIN", "Asha · active"]);
+    await expect(names(page)).toHaveText(["Locked · PIN", "Asha · active"]);
   });
 
   test("deleting the last open profile leaves only PIN profiles: a new Guest is made, never a PIN profile opened", async ({ page }) => {
@@ -301,18 +302,17 @@ test.describe("deleting", () => {
     await page.clock.runFor(6000);
     await expect.poll(() => profilesStored(page)).toEqual([[2, "Locked"], [3, "Guest"]]);
     await expect.poll(() => activeId(page)).toBe("3");
-    expect(await names(page)).toEqual(["Locked · PIN", "Guest · active"]);
+    await expect(names(page)).toHaveText(["Locked · PIN", "Guest · active"]);
   });
 
   test("deleting the only profile makes a new Guest with the next id", async ({ page, pageErrors }) => {
     await openAccount(page);
     await page.clock.pauseAt(new Date("2026-03-01T09:01:00Z"));
     await row(page, "Guest").getByRole("button", { name: "Delete" }).click();
-    expect(await names(page)).toEqual([]);
+    await expect(names(page)).toHaveText([]);
     await page.clock.runFor(6000);
     await expect.poll(() => profilesStored(page)).toEqual([[2, "Guest"]]);
-    await expect(rows(page)).toHaveCount(1);
-    expect(await names(page)).toEqual(["Guest · active"]);
+    await expect(names(page)).toHaveText(["Guest · active"]);
     const [guest] = await storedRows(page, "profiles");
     expect(guest).toMatchObject({ layout: "remington", exam: "general" });
     expectNoErrors(pageErrors);
@@ -338,7 +338,7 @@ test.describe("deleting", () => {
     await page.keyboard.press("Enter");
     await expect(prompt(page).getByRole("alert")).toHaveText(T.pinMismatch);
     await page.clock.runFor(7000);
-    expect(await names(page)).toEqual(["Guest · active", "Ravi · PIN"]);
+    await expect(names(page)).toHaveText(["Guest · active", "Ravi · PIN"]);
     expect(downloads).toBe(0);
 
     // The right PIN deletes, and the prompt closes with the deletion.
@@ -366,7 +366,7 @@ test.describe("deleting", () => {
     await other.close();
 
     await expect(prompt(page)).toHaveCount(0);
-    expect(await names(page)).toEqual(["Guest · active", "Asha"]);
+    await expect(names(page)).toHaveText(["Guest · active", "Asha"]);
   });
 });
 
@@ -400,7 +400,7 @@ test.describe("backup and restore", () => {
       await expect.poll(() => activeId(page)).toBe(id);
       await expect(restoreStatus(page)).toHaveText(T.restored);
     }
-    expect(await names(page)).toEqual(["Guest", "Ravi Kumar · PIN", "Ravi Kumar (imported) · PIN", "Ravi Kumar (imported) · active · PIN"]);
+    await expect(names(page)).toHaveText(["Guest", "Ravi Kumar · PIN", "Ravi Kumar (imported) · PIN", "Ravi Kumar (imported) · active · PIN"]);
     await expect(chip(page)).toHaveAttribute("aria-label", "Account: Ravi Kumar (imported)");
     await expect(row(page, "Ravi Kumar (imported)").first()).toContainText("English · General practice · 2 tests");
     expectNoErrors(pageErrors);

@@ -56,8 +56,10 @@ export function useProfiles(): ProfileRecord[] | undefined {
  */
 export function useResultCounts(): Map<number, number> | undefined {
   return useLiveQuery(async () => {
-    // Whole rows, not keys: a key-only read of the table is not run again when a profile is added.
-    const ids = (await db.profiles.toArray()).map((p) => p.id as number);
+    // Reading the total makes every result added or removed run this again, also those of a profile
+    // that a restore adds together with its results (a key-only read of the profiles alone would not).
+    await db.results.count();
+    const ids = (await db.profiles.toCollection().primaryKeys()) as number[];
     const counts = await Promise.all(ids.map((id) => db.results.where("profileId").equals(id).count()));
     return new Map(ids.map((id, i) => [id, counts[i]]));
   }, []);

@@ -17,7 +17,7 @@ import {
   type ProfileRecord,
 } from "@/store";
 import { ACCOUNT_TEXT, MAX_BACKUP_BYTES, NAME_MAX, avatarInitial, backupFileName, checkNewProfile, deleteFailed } from "./accountRules";
-import { deletionState, startDeletion, subscribeDeletion, undoDeletion } from "./pendingDeletion";
+import { deletionState, startDeletion, subscribeDeletion, undoDeletion, type DeletionState } from "./pendingDeletion";
 
 /** "Preparing for": general practice first, then the exams. */
 const EXAM_CHOICES: ReadonlyArray<{ slug: string; short: string }> = [
@@ -63,7 +63,8 @@ function offerDownload(text: string, fileName: string): void {
   setTimeout(() => URL.revokeObjectURL(url), RELEASE_DOWNLOAD_MS);
 }
 
-const noDeletion = () => ({ pending: null, failed: null });
+const NO_DELETION: DeletionState = { pending: null, failed: null, deleted: new Set() };
+const noDeletion = () => NO_DELETION;
 
 export function AccountClient() {
   const { profile: active } = useProfile();
@@ -86,7 +87,7 @@ export function AccountClient() {
   promptNow.current = prompt;
 
   const activeId = active?.id;
-  const shown = (profiles ?? []).filter((p) => p.id !== deletion.pending?.id);
+  const shown = (profiles ?? []).filter((p) => p.id !== deletion.pending?.id && !deletion.deleted.has(p.id as number));
 
   // The prompt goes with its profile: deleted here or elsewhere, or waiting for its deletion.
   const promptGone = prompt !== null && profiles !== undefined && !shown.some((p) => p.id === prompt.profile.id);

@@ -78,7 +78,7 @@ describe("a deletion waiting for Undo", () => {
       spy.mockRestore();
       stop();
     }
-    expect(deletionState()).toEqual({ pending: null, failed: profile(2, "Ravi") });
+    expect(deletionState()).toMatchObject({ pending: null, failed: profile(2, "Ravi") });
     expect(await ids()).toEqual([1, 2, 3]);
     expect(seen).toHaveBeenCalledTimes(2);
     void startDeletion(profile(3, "Mina"));

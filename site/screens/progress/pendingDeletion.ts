@@ -8,9 +8,11 @@ export interface DeletionState {
   pending: ProfileRecord | null;
   /** The last deletion that failed (its row is back), until the next deletion starts. */
   failed: ProfileRecord | null;
+  /** Profiles deleted from this window: their rows stay hidden until the list has caught up. */
+  deleted: ReadonlySet<number>;
 }
 
-let state: DeletionState = { pending: null, failed: null };
+let state: DeletionState = { pending: null, failed: null, deleted: new Set() };
 let timer: ReturnType<typeof setTimeout> | undefined;
 const listeners = new Set<() => void>();
 
@@ -34,14 +36,16 @@ async function carryOut(profile: ProfileRecord): Promise<void> {
   try {
     await deleteProfile(id);
   } catch {
-    if (state.pending === profile) set({ pending: null, failed: profile });
+    if (state.pending === profile) set({ ...state, pending: null, failed: profile });
     else set({ ...state, failed: profile });
     return;
   }
   await replaceDeletedActive(id).catch(() => {
     // The profile is gone; the context's next load chooses another.
   });
-  if (state.pending === profile) set({ ...state, pending: null });
+  // Ids are never given again, so a deleted one can stay on this list.
+  const deleted = new Set(state.deleted).add(id);
+  set({ ...state, pending: state.pending === profile ? null : state.pending, deleted });
 }
 
 /**
@@ -52,7 +56,7 @@ export function startDeletion(profile: ProfileRecord): Promise<void> {
   // One whose wait has already ended is being deleted and needs nothing more.
   const previous = timer !== undefined ? state.pending : null;
   clearTimeout(timer);
-  set({ pending: profile, failed: null });
+  set({ ...state, pending: profile, failed: null });
   timer = setTimeout(() => {
     timer = undefined;
     void carryOut(profile);
