@@ -103,6 +103,22 @@ async function typeInto(page: Page, label: string, text: string) {
 
 const profilesStored = async (page: Page) => (await storedRows(page, "profiles")).map((p) => [p.id, p.name]);
 
+test("the profile chip, the menu and the footer lead to the account page", async ({ page, pageErrors }) => {
+  await page.goto("/practice");
+  await chip(page).click();
+  await expect(page).toHaveURL(/\/account$/);
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Account");
+  await page.goto("/exams");
+  await page.getByRole("contentinfo").getByRole("link", { name: "Backup progress" }).click();
+  await expect(page.getByRole("heading", { level: 2, name: "Profiles on this computer" })).toBeVisible();
+  await page.setViewportSize({ width: 700, height: 800 });
+  await page.goto("/");
+  await page.getByLabel("Menu").click();
+  await page.locator(".slab__menu-list").getByRole("link", { name: "Account" }).click();
+  await expect(page.getByRole("heading", { level: 2, name: "Move progress to another computer" })).toBeVisible();
+  expectNoErrors(pageErrors);
+});
+
 test.describe("profiles", () => {
   test("shows every profile with its layout, exam and tests; the active one has no Switch", async ({ page, pageErrors }) => {
     await openAccount(page, [

@@ -62,7 +62,7 @@ export function Nav() {
         </nav>
         <div className="slab__tools">
           <ThemeToggle />
-          <Link href="/account" className="chip-profile" aria-label={`Account: ${chip.name}`}>
+          <Link href={ACCOUNT_LINK.href} className="chip-profile" aria-label={`Account: ${chip.name}`}>
             <span className="avatar" aria-hidden="true">
               {chip.initial}
             </span>
