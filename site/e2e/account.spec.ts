@@ -15,6 +15,12 @@ const T = {
   restored: "Backup restored as a new profile.",
 };
 
+declare global {
+  interface Window {
+    revokedUrls: string[];
+  }
+}
+
 interface Seed {
   name: string;
   pin?: string;
@@ -388,6 +394,11 @@ test.describe("deleting", () => {
 
 test.describe("backup and restore", () => {
   test("a backup is named by the profile and the UTC date and restores as a new active profile", async ({ page, pageErrors }) => {
+    await page.addInitScript(() => {
+      window.revokedUrls = [];
+      const revoke = URL.revokeObjectURL;
+      URL.revokeObjectURL = (url) => (window.revokedUrls.push(url), revoke(url));
+    });
     await openAccount(page, [{ name: "Ravi Kumar", layout: "english", pin: "4321", tests: 2 }]);
     // 00:30 on 2 March in India is still 1 March in UTC.
     await page.clock.pauseAt(new Date("2026-03-02T00:30:00+05:30"));
@@ -401,6 +412,10 @@ test.describe("backup and restore", () => {
       row(page, "Ravi Kumar").getByRole("button", { name: "Download backup" }).click(),
     ]);
     expect(download.suggestedFilename()).toBe("zendrava-ravi-kumar-2026-03-01.json");
+    // The file's object URL lives on for a while after the click: WebKit may read it late.
+    expect(await page.evaluate(() => window.revokedUrls)).toEqual([]);
+    await page.clock.runFor(10_000);
+    expect(await page.evaluate(() => window.revokedUrls)).toEqual([expect.stringMatching(/^blob:/)]);
     const file = path.join(tmpdir(), `zv-backup-${process.pid}-${Date.now()}.json`);
     await download.saveAs(file);
     const text = readFileSync(file, "utf8");
