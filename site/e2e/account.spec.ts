@@ -1,8 +1,6 @@
 // The account page in the browser: profiles made, switched, protected, deleted with Undo over a
 // fake clock, backed up to a file and restored, with the texts a learner reads.
-import { readFileSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
+import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import type { Page } from "@playwright/test";
 import { expect, expectNoErrors, test } from "./fixtures";
 import { storedRows } from "./storeRows";
@@ -416,7 +414,7 @@ test.describe("backup and restore", () => {
     expect(await page.evaluate(() => window.revokedUrls)).toEqual([]);
     await page.clock.runFor(10_000);
     expect(await page.evaluate(() => window.revokedUrls)).toEqual([expect.stringMatching(/^blob:/)]);
-    const file = path.join(tmpdir(), `zv-backup-${process.pid}-${Date.now()}.json`);
+    const file = test.info().outputPath("backup.json");
     await download.saveAs(file);
     const text = readFileSync(file, "utf8");
     expect(text).not.toContain("\n");
@@ -484,10 +482,14 @@ test.describe("backup and restore", () => {
 
   test("a file far larger than any backup is refused before it is read", async ({ page }) => {
     await openAccount(page);
-    const file = path.join(tmpdir(), `zv-large-${process.pid}-${Date.now()}.json`);
+    const file = test.info().outputPath("large.json");
     writeFileSync(file, Buffer.alloc(51 * 1024 * 1024, 0x20));
-    await page.locator('input[type="file"]').setInputFiles(file);
-    await expect(restoreStatus(page)).toHaveText("That file is too large to be a Zendrava backup.");
+    try {
+      await page.locator('input[type="file"]').setInputFiles(file);
+      await expect(restoreStatus(page)).toHaveText("That file is too large to be a Zendrava backup.");
+    } finally {
+      rmSync(file, { force: true });
+    }
     expect(await profilesStored(page)).toEqual([[1, "Guest"]]);
   });
 });
