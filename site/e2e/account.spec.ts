@@ -224,6 +224,8 @@ test.describe("profiles", () => {
     await expect(prompt(page)).toContainText("PIN for Ravi");
     await expect(page.locator("#pin-try")).toBeFocused();
     await expect(page.locator("#pin-try")).toHaveAttribute("type", "password");
+    await expect(page.locator("#pin-try")).toHaveAttribute("inputmode", "numeric");
+    await expect(page.locator("#pin-try")).toHaveAttribute("autocomplete", "off");
     await page.keyboard.press("Digit1");
     await page.keyboard.press("Digit1");
     await page.keyboard.press("Digit1");
@@ -346,6 +348,8 @@ test.describe("deleting", () => {
 
     await row(page, "Ravi").getByRole("button", { name: "Download backup" }).click();
     await expect(prompt(page)).toContainText("PIN for Ravi");
+    // The same prompt as for switching, with the same buttons.
+    await expect(prompt(page).getByRole("button")).toHaveText(["Open profile", "Cancel"]);
     await page.locator("#pin-try").pressSequentially("0000");
     await page.keyboard.press("Enter");
     await expect(prompt(page).getByRole("alert")).toHaveText(T.pinMismatch);
@@ -353,6 +357,7 @@ test.describe("deleting", () => {
 
     await row(page, "Ravi").getByRole("button", { name: "Delete" }).click();
     await expect(prompt(page)).toContainText("PIN for Ravi");
+    await expect(prompt(page).getByRole("button")).toHaveText(["Open profile", "Cancel"]);
     await expect(toast(page)).toHaveCount(0);
     await page.locator("#pin-try").pressSequentially("1111");
     await page.keyboard.press("Enter");

@@ -3,14 +3,14 @@
 import Link from "next/link";
 import { usePathname } from "next/navigation";
 import { useProfile } from "@/store";
+import { avatarInitial } from "./avatar";
 import { ACCOUNT_LINK, isCurrentPath, NAV_LINKS } from "./navLinks";
 import { ThemeToggle } from "./ThemeToggle";
 
 /** The chip's name and initial; "Guest" and "G" until a profile has loaded. */
 export function chipIdentity(name: string | null | undefined): { name: string; initial: string } {
   const shown = name || "Guest";
-  const first = Array.from(shown)[0] ?? "G";
-  return { name: shown, initial: first.toUpperCase() };
+  return { name: shown, initial: avatarInitial(shown) };
 }
 
 function MenuIcon() {

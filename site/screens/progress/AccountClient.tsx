@@ -16,7 +16,8 @@ import {
   useResultCounts,
   type ProfileRecord,
 } from "@/store";
-import { ACCOUNT_TEXT, MAX_BACKUP_BYTES, NAME_MAX, avatarInitial, backupFileName, checkNewProfile, deleteFailed } from "./accountRules";
+import { avatarInitial } from "@/frame/avatar";
+import { ACCOUNT_TEXT, MAX_BACKUP_BYTES, NAME_MAX, backupFileName, checkNewProfile, deleteFailed } from "./accountRules";
 import { deletionState, startDeletion, subscribeDeletion, undoDeletion, type DeletionState } from "./pendingDeletion";
 
 /** "Preparing for": general practice first, then the exams. */
@@ -27,7 +28,6 @@ const EXAM_CHOICES: ReadonlyArray<{ slug: string; short: string }> = [
 
 /** What a protected profile's PIN opens: the profile itself, its deletion or its backup. */
 type Intent = "switch" | "delete" | "download";
-const PIN_SUBMIT: Record<Intent, string> = { switch: "Open profile", delete: "Delete", download: "Download backup" };
 
 interface PinPrompt {
   profile: ProfileRecord;
@@ -100,13 +100,17 @@ export function AccountClient() {
   }, [prompt]);
 
   function closePrompt() {
+    // At once, not at the next drawing: a second hash of the same prompt finishing meanwhile acts no more.
+    promptNow.current = null;
     setPrompt(null);
     setPinTry("");
     setPinError("");
   }
 
   function askPin(profile: ProfileRecord, intent: Intent) {
-    setPrompt({ profile, intent });
+    const next = { profile, intent };
+    promptNow.current = next;
+    setPrompt(next);
     setPinTry("");
     setPinError("");
   }
@@ -270,7 +274,7 @@ export function AccountClient() {
             </div>
             <div className="actions">
               <button type="submit" className="btn btn--fill btn--sm">
-                {PIN_SUBMIT[prompt.intent]}
+                Open profile
               </button>
               <button type="button" className="btn btn--sm" onClick={closePrompt}>
                 Cancel

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { ACCOUNT_TEXT, avatarInitial, backupFileName, checkNewProfile } from "./accountRules";
+import { avatarInitial } from "@/frame/avatar";
+import { ACCOUNT_TEXT, backupFileName, checkNewProfile } from "./accountRules";
 
 describe("the add form's checks", () => {
   const { nameMissing, pinShape } = ACCOUNT_TEXT;

@@ -1,5 +1,5 @@
 // The account page's rules that need no store and no view: the add form's checks, the backup's file
-// name, the avatar letter and the restore's size bound.
+// name and the restore's size bound.
 
 export const ACCOUNT_TEXT = {
   nameMissing: "Give the profile a name, even just your first name.",
@@ -46,12 +46,4 @@ export function checkNewProfile(name: string, pin: string): NewProfileCheck {
 export function backupFileName(name: string, now: Date): string {
   const slug = name.toLowerCase().replace(/[^a-z0-9_]+/g, "-");
   return `zendrava-${slug}-${now.toISOString().slice(0, 10)}.json`;
-}
-
-const graphemes = typeof Intl !== "undefined" && "Segmenter" in Intl ? new Intl.Segmenter(undefined, { granularity: "grapheme" }) : null;
-
-/** The name's first character as a reader sees it (a whole grapheme, never half a surrogate pair), upper-cased. */
-export function avatarInitial(name: string): string {
-  const first = graphemes ? graphemes.segment(name)[Symbol.iterator]().next().value?.segment : Array.from(name)[0];
-  return (first ?? "").toUpperCase();
 }

@@ -58,6 +58,16 @@ describe("a deletion waiting for Undo", () => {
     expect(await ids()).toEqual([1]);
   });
 
+  it("keeps the six seconds when the same profile's deletion is asked for twice", async () => {
+    await startDeletion(profile(2, "Ravi"));
+    await startDeletion(profile(2, "Ravi"));
+    expect(await ids()).toEqual([1, 2, 3]);
+    expect(deletionState().pending?.name).toBe("Ravi");
+    undoDeletion();
+    vi.advanceTimersByTime(10_000);
+    expect(await ids()).toEqual([1, 2, 3]);
+  });
+
   it("acts on the active profile of the moment it runs", async () => {
     void startDeletion(profile(3, "Mina"));
     window.localStorage.setItem(ACTIVE_PROFILE_KEY, "3"); // switched to Mina while her deletion waits

@@ -53,6 +53,9 @@ async function carryOut(profile: ProfileRecord): Promise<void> {
  * row and the toast then belong to the new one.
  */
 export function startDeletion(profile: ProfileRecord): Promise<void> {
+  // Asked twice for the same profile (a PIN confirmed twice in a row): its wait goes on, and Undo
+  // keeps its six seconds, instead of the first request being carried out at once.
+  if (state.pending?.id === profile.id) return Promise.resolve();
   // One whose wait has already ended is being deleted and needs nothing more.
   const previous = timer !== undefined ? state.pending : null;
   clearTimeout(timer);
