@@ -77,6 +77,8 @@ const isAmount = (value: unknown): value is number => typeof value === "number" 
 const within = (max: number) => (value: unknown): value is number => isAmount(value) && value <= max;
 const isDate = within(LAST_DATE_MS);
 const isText = (value: unknown): value is string => typeof value === "string";
+/** What `hashPin` gives: 64 lower-case hexadecimal digits. */
+const isPinHash = (value: unknown): value is string => isText(value) && /^[0-9a-f]{64}$/.test(value);
 const isLayout = (value: unknown): value is LayoutId => LAYOUT_IDS.includes(value as LayoutId);
 /** A key press: one key's character, with Alt written before it; never a word such as "__proto__". */
 const isToken = (value: unknown): value is string =>
@@ -114,7 +116,8 @@ function readProfile(value: unknown): ProfileRecord {
     const whole = isText(pinSalt) && pinSalt !== "" && isText(pinHash) && pinHash !== "";
     if (!whole) throw damaged("the profile’s PIN is incomplete");
   }
-  const profile = pick(value, { exam: isText, createdAt: isDate, pinSalt: optional(isText), pinHash: optional(isText) }, "the profile");
+  // A hash that no PIN can give would lock the profile for good: it could be neither opened nor deleted.
+  const profile = pick(value, { exam: isText, createdAt: isDate, pinSalt: optional(isText), pinHash: optional(isPinHash) }, "the profile");
   profile.name = `${value.name} (imported)`;
   profile.layout = isLayout(value.layout) ? value.layout : "remington";
   const { lesson } = value;
