@@ -498,3 +498,71 @@ test.describe("backup and restore", () => {
     expect(await profilesStored(page)).toEqual([[1, "Guest"]]);
   });
 });
+
+test.describe("failures are said, never shown as success", () => {
+  test("a profile that cannot be stored keeps the form as typed and says so", async ({ page }) => {
+    await openAccount(page);
+    await page.evaluate(() => {
+      const add = IDBObjectStore.prototype.add;
+      IDBObjectStore.prototype.add = function (this: IDBObjectStore, ...args: Parameters<IDBObjectStore["add"]>) {
+        if (this.name === "profiles") throw new DOMException("the disk is full", "QuotaExceededError");
+        return add.apply(this, args);
+      };
+    });
+    await typeInto(page, "Name", "Asha");
+    await typeInto(page, "PIN (optional)", "1234");
+    await page.getByLabel("PIN (optional)").press("Enter");
+    await expect(addForm(page).getByRole("alert")).toHaveText("The profile couldn’t be saved. Try again.");
+    await expect(page.getByLabel("Name")).toHaveValue("Asha");
+    await expect(page.getByLabel("PIN (optional)")).toHaveValue("1234");
+    expect(await profilesStored(page)).toEqual([[1, "Guest"]]);
+    expect(await activeId(page)).toBe("1");
+    await expect(chip(page)).toHaveAttribute("aria-label", "Account: Guest");
+  });
+
+  test("a PIN that cannot be checked opens nothing and says so in the prompt", async ({ page }) => {
+    await openAccount(page, [{ name: "Ravi", pin: "4321" }]);
+    await page.evaluate(() => {
+      SubtleCrypto.prototype.digest = () => Promise.reject(new DOMException("no digest here", "NotSupportedError"));
+    });
+    await row(page, "Ravi").getByRole("button", { name: "Switch" }).click();
+    await page.locator("#pin-try").pressSequentially("4321");
+    await page.keyboard.press("Enter");
+    await expect(prompt(page).getByRole("alert")).toHaveText("The PIN couldn’t be checked. Try again.");
+    expect(await activeId(page)).toBe("1");
+    await expect(names(page)).toHaveText(["Guest · active", "Ravi · PIN"]);
+  });
+
+  test("a backup that cannot be offered starts no download and says so", async ({ page }) => {
+    await openAccount(page);
+    await page.evaluate(() => {
+      URL.createObjectURL = () => {
+        throw new DOMException("out of memory", "UnknownError");
+      };
+    });
+    let downloads = 0;
+    page.on("download", () => void downloads++);
+    await row(page, "Guest").getByRole("button", { name: "Download backup" }).click();
+    await expect(page.getByRole("status").filter({ hasText: "backup" })).toHaveText("The backup couldn’t be made. Try again.");
+    expect(downloads).toBe(0);
+  });
+
+  test("a deletion that fails brings the row back, removes the toast and says so", async ({ page }) => {
+    await openAccount(page, [{ name: "Asha", tests: 2 }]);
+    await page.clock.pauseAt(new Date("2026-03-01T09:01:00Z"));
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.delete = () => {
+        throw new DOMException("the database is closing", "InvalidStateError");
+      };
+      IDBCursor.prototype.delete = IDBObjectStore.prototype.delete;
+    });
+    await row(page, "Asha").getByRole("button", { name: "Delete" }).click();
+    await expect(names(page)).toHaveText(["Guest · active"]);
+    await page.clock.runFor(6000);
+    await expect(toast(page)).toHaveCount(0);
+    await expect(names(page)).toHaveText(["Guest · active", "Asha"]);
+    await expect(page.getByRole("status").filter({ hasText: "Asha" })).toHaveText("Asha couldn’t be deleted, so the profile is back in the list.");
+    expect(await profilesStored(page)).toEqual([[1, "Guest"], [2, "Asha"]]);
+    expect((await storedRows(page, "results")).length).toBe(2);
+  });
+});
