@@ -551,10 +551,11 @@ test.describe("failures are said, never shown as success", () => {
     await openAccount(page, [{ name: "Asha", tests: 2 }]);
     await page.clock.pauseAt(new Date("2026-03-01T09:01:00Z"));
     await page.evaluate(() => {
-      IDBObjectStore.prototype.delete = () => {
+      const refuse = (): never => {
         throw new DOMException("the database is closing", "InvalidStateError");
       };
-      IDBCursor.prototype.delete = IDBObjectStore.prototype.delete;
+      IDBObjectStore.prototype.delete = refuse;
+      IDBCursor.prototype.delete = refuse;
     });
     await row(page, "Asha").getByRole("button", { name: "Delete" }).click();
     await expect(names(page)).toHaveText(["Guest · active"]);
