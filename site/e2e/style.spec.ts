@@ -123,8 +123,9 @@ test.describe("page-wide attributes", () => {
     await page.mouse.move(600, 500);
     expect(await computed(page, ".slab", "opacity")).toBe("1");
     await page.evaluate(() => document.body.setAttribute("data-typing", ""));
-    expect(await computed(page, ".slab", "opacity")).toBe("0.18");
-    expect(await computed(page, "#faded", "opacity")).toBe("0.18");
+    // The 1ms transition ends at the next frame, which a loaded machine draws late.
+    await expect.poll(() => computed(page, ".slab", "opacity")).toBe("0.18");
+    await expect.poll(() => computed(page, "#faded", "opacity")).toBe("0.18");
     await page.hover(".slab__brand");
     await expect.poll(() => computed(page, ".slab", "opacity")).toBe("1");
     expect(await computed(page, "#faded", "opacity")).toBe("0.18");
