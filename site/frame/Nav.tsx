@@ -4,14 +4,14 @@ import Image from "next/image";
 import Link from "next/link";
 import { usePathname } from "next/navigation";
 import { useProfile } from "@/store";
+import { avatarInitial } from "./avatar";
 import { ACCOUNT_LINK, isCurrentPath, NAV_LINKS } from "./navLinks";
 import { ThemeToggle } from "./ThemeToggle";
 
 /** The chip's name and initial; "Guest" and "G" until a profile has loaded. */
 export function chipIdentity(name: string | null | undefined): { name: string; initial: string } {
   const shown = name || "Guest";
-  const first = Array.from(shown)[0] ?? "G";
-  return { name: shown, initial: first.toUpperCase() };
+  return { name: shown, initial: avatarInitial(shown) };
 }
 
 function MenuIcon() {
@@ -62,7 +62,7 @@ export function Nav() {
         </nav>
         <div className="slab__tools">
           <ThemeToggle />
-          <Link href="/account" className="chip-profile" aria-label={`Account: ${chip.name}`}>
+          <Link href={ACCOUNT_LINK.href} className="chip-profile" aria-label={`Account: ${chip.name}`}>
             <span className="avatar" aria-hidden="true">
               {chip.initial}
             </span>

@@ -99,8 +99,12 @@ describe("profile chip", () => {
   it.each([
     [null, "Guest", "G"],
     ["asha", "asha", "A"],
-    ["राम", "राम", "र"],
     ["", "Guest", "G"],
+    // The same letter as the account page's list: the whole first grapheme, not its first code point.
+    ["राम", "राम", "रा"],
+    ["किरण", "किरण", "कि"],
+    ["👩‍🎓 Meera", "👩‍🎓 Meera", "👩‍🎓"],
+    ["🇮🇳 Team", "🇮🇳 Team", "🇮🇳"],
   ])("%j shows %s with %s", (name, shown, initial) => {
     expect(chipIdentity(name)).toEqual({ name: shown, initial });
   });

@@ -2,9 +2,9 @@
 import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it } from "vitest";
 import { Dexie } from "dexie";
-import { ALL_LAYOUTS } from "@/layouts";
+import { ALL_LAYOUTS, LAYOUTS } from "@/layouts";
 import { LESSONS } from "@/content";
-import { LAYOUT_IDS, LESSON_COUNT, NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
+import { LAYOUT_IDS, LESSON_COUNT, NOT_A_BACKUP, exportProfile, importProfile, parseBackupText } from "./backup";
 import { saveResult } from "./saveResult";
 import { db, resetStore, sampleResult } from "./testing";
 import type { KeyStat, ProfileBackup } from "./types";
@@ -153,6 +153,9 @@ describe("restore refusals", () => {
     ["a name that is not text", with_((f) => void (f.profile.name = 12)), damaged("the profile has no name")],
     ["a PIN hash without its salt", with_((f) => void (f.profile.pinHash = "a".repeat(64))), damaged("the profile’s PIN is incomplete")],
     ["a PIN salt without its hash", with_((f) => void (f.profile.pinSalt = "s")), damaged("the profile’s PIN is incomplete")],
+    ["a PIN hash that no PIN gives", with_((f) => void Object.assign(f.profile, { pinSalt: "s", pinHash: "x" })), damaged("the profile has an invalid pinHash")],
+    ["a PIN hash in capitals", with_((f) => void Object.assign(f.profile, { pinSalt: "s", pinHash: "A".repeat(64) })), damaged("the profile has an invalid pinHash")],
+    ["a PIN hash one digit short", with_((f) => void Object.assign(f.profile, { pinSalt: "s", pinHash: "a".repeat(63) })), damaged("the profile has an invalid pinHash")],
     ["results missing", with_((f) => void delete (f as Partial<File>).results), damaged("the results are missing")],
     ["results not a list", with_((f) => void ((f as Record<string, unknown>).results = {})), damaged("the results are not a list")],
     ["statistics missing", with_((f) => void delete (f as Partial<File>).keystats), damaged("the key statistics are missing")],
@@ -165,6 +168,27 @@ describe("restore refusals", () => {
     ["a statistic with an empty token", with_((f) => void ((f.keystats[0] as Record<string, unknown>).token = "")), damaged("key statistic 1 names no key")],
     ["a statistic with an infinite ema", with_((f) => void ((f.keystats[0] as Record<string, unknown>).ema = Infinity)), damaged("key statistic 1 has an invalid ema")],
     ["a statistic without hits", with_((f) => void delete (f.keystats[0] as Record<string, unknown>).hit), damaged("key statistic 1 has an invalid hit")],
+    // Values that would stick in the learner's pages for good.
+    ["a result dated beyond any date", with_((f) => void (f.results[0] = { ...result(), ts: 1e300 })), damaged("result 1 has an invalid ts")],
+    ["a time stamp as text", with_((f) => void (f.results[0] = { ...result(), ts: "1700000000000" })), damaged("result 1 has an invalid ts")],
+    ["a fractional speed", with_((f) => void (f.results[0] = { ...result(), netWpm: 30.5 })), damaged("result 1 has an invalid netWpm")],
+    ["a fractional keystroke count", with_((f) => void (f.results[0] = { ...result(), keystrokes: 1.5 })), damaged("result 1 has an invalid keystrokes")],
+    ["accuracy above 100", with_((f) => void (f.results[0] = { ...result(), accuracy: 100.1 })), damaged("result 1 has an invalid accuracy")],
+    ["consistency above 100", with_((f) => void (f.results[0] = { ...result(), consistency: 101 })), damaged("result 1 has an invalid consistency")],
+    ["a result of an unknown layout", with_((f) => void (f.results[0] = { ...result(), layout: "dvorak" as never })), damaged("result 1 has an invalid layout")],
+    ["a result of an unknown kind", with_((f) => void (f.results[0] = { ...result(), kind: "race" as never })), damaged("result 1 has an invalid kind")],
+    ["a test label that is not text", with_((f) => void (f.results[0] = { ...result(), test: 5 as never })), damaged("result 1 has an invalid test")],
+    ["a source that is a record", with_((f) => void (f.results[0] = { ...result(), source: {} as never })), damaged("result 1 has an invalid source")],
+    ["an exam slug that is not text", with_((f) => void (f.results[0] = { ...result(), preset: 1 as never })), damaged("result 1 has an invalid preset")],
+    ["a fractional lesson", with_((f) => void (f.results[0] = { ...result(), lesson: 0.5 })), damaged("result 1 has an invalid lesson")],
+    ["negative marks", with_((f) => void (f.results[0] = { ...result(), marks: -1 })), damaged("result 1 has an invalid marks")],
+    ["a key accuracy above 1", with_((f) => void ((f.keystats[0] as Record<string, unknown>).acc = 1.2)), damaged("key statistic 1 has an invalid acc")],
+    ["a fractional hit count", with_((f) => void ((f.keystats[0] as Record<string, unknown>).hit = 0.5)), damaged("key statistic 1 has an invalid hit")],
+    ["a fractional best time", with_((f) => void ((f.keystats[0] as Record<string, unknown>).best = 200.5)), damaged("key statistic 1 has an invalid best")],
+    ["a token that is a word", with_((f) => void ((f.keystats[0] as Record<string, unknown>).token = "__proto__")), damaged("key statistic 1 names no key")],
+    ["a token that is not text", with_((f) => void ((f.keystats[0] as Record<string, unknown>).token = 7)), damaged("key statistic 1 names no key")],
+    ["a profile created at no date", with_((f) => void (f.profile.createdAt = -1)), damaged("the profile has an invalid createdAt")],
+    ["an exam that is not text", with_((f) => void (f.profile.exam = ["general"])), damaged("the profile has an invalid exam")],
   ])("refuses %s and stores nothing", async (_name, file, message) => {
     await expect(importProfile(file())).rejects.toThrow(message);
     expect(await db.profiles.count()).toBe(0);
@@ -176,6 +200,26 @@ describe("restore refusals", () => {
     await expect(importProfile(good())).resolves.toBe(1);
   });
 
+  it("keeps only the fields a row may have, and drops broken key-path counts", async () => {
+    const f = good();
+    Object.assign(f.profile, { keysOpen: { inscript: 8.5, english: 3, __proto__x: 1, dvorak: 4 }, admin: true, nested: [[[1]]] });
+    f.results[0] = { ...result(), extra: { deep: [1] } };
+    f.keystats[0] = { ...(f.keystats[0] as object), ema: 210.5, acc: 0, note: "x" };
+    const id = await importProfile(f);
+    expect(await db.profiles.get(id)).toEqual({ id, name: "Asha (imported)", exam: "general", layout: "remington", createdAt: 1, keysOpen: { english: 3 } });
+    expect(await db.results.toArray()).toEqual([{ ...result(), id: 1, profileId: id }]);
+    expect(await db.keystats.toArray()).toEqual([
+      { id: `${id}|remington|k`, profileId: id, layout: "remington", token: "k", hit: 1, miss: 0, n: 0, ema: 210.5, acc: 0 },
+    ]);
+  });
+
+  it("takes every token the layouts type", async () => {
+    const tokens = new Set(ALL_LAYOUTS.flatMap((layout) => Object.keys(LAYOUTS[layout].map)));
+    expect(tokens.size).toBeGreaterThan(150);
+    const keystats = [...tokens].map((token) => ({ layout: "english", token, hit: 1, miss: 0, n: 0 }));
+    const id = await importProfile({ ...good(), keystats });
+    expect(await db.keystats.where("profileId").equals(id).count()).toBe(tokens.size);
+  });
   it("leaves nothing behind when storage fails half-way", async () => {
     const f = good();
     f.keystats.push({ id: "x", profileId: 1, layout: "english", token: "q", hit: 0, miss: 0, n: 0 });
@@ -189,5 +233,30 @@ describe("restore refusals", () => {
       db.keystats.hook("creating").unsubscribe(failOnQ);
     }
     expect([await db.profiles.count(), await db.results.count(), await db.keystats.count()]).toEqual([0, 0, 0]);
+  });
+});
+
+describe("reading a backup file's text", () => {
+  it.each<[string, string, string]>([
+    ["text that is not JSON", "hello", SyntaxError.name],
+    ["a file cut short", '{"app":"zendrava"', SyntaxError.name],
+  ])("keeps the parser's message for %s", (_case, text, kind) => {
+    expect(() => parseBackupText(text)).toThrow(expect.objectContaining({ name: kind }));
+  });
+
+  it("reads a good file as it is", () => {
+    expect(parseBackupText('{"app":"zendrava","n":[1]}')).toEqual({ app: "zendrava", n: [1] });
+  });
+
+  it("calls a file nested too deeply for the parser damaged", () => {
+    const parse = JSON.parse;
+    JSON.parse = () => {
+      throw new RangeError("Maximum call stack size exceeded.");
+    };
+    try {
+      expect(() => parseBackupText("[[[[1]]]]")).toThrow("This backup file is damaged: it is nested too deeply.");
+    } finally {
+      JSON.parse = parse;
+    }
   });
 });

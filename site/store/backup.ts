@@ -9,13 +9,10 @@ export const LESSON_COUNT = 9;
 
 export const NOT_A_BACKUP = "This file isn’t a Zendrava backup.";
 
-const RESULT_NUMBERS = [
-  "ts", "secs", "netWpm", "grossWpm", "accuracy", "kdph",
-  "words", "correctWords", "keystrokes", "errors", "consistency",
-] as const;
-const RESULT_NULLABLE_NUMBERS = ["lesson", "marks"] as const;
-const STAT_NUMBERS = ["hit", "miss", "n"] as const;
-const STAT_OPTIONAL_NUMBERS = ["ema", "last", "best", "acc"] as const;
+const KINDS: readonly string[] = ["practice", "exam"];
+
+/** The latest time a JavaScript date can hold; a time stamp beyond it (1e300) is no date at all. */
+const LAST_DATE_MS = 8.64e15;
 
 /** Everything a profile owns, read in one transaction so a result never comes without its statistics. */
 export async function exportProfile(id: number): Promise<ProfileBackup> {
@@ -50,6 +47,19 @@ export async function importProfile(value: unknown): Promise<number> {
   });
 }
 
+/**
+ * Reads a backup file's text. Text that is not JSON keeps the parser's own message; a file nested too
+ * deeply for the parser counts as damaged.
+ */
+export function parseBackupText(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch (error) {
+    if (error instanceof RangeError) throw damaged("it is nested too deeply");
+    throw error;
+  }
+}
+
 type Fields = Record<string, unknown>;
 
 function damaged(detail: string): Error {
@@ -62,44 +72,58 @@ function isRecord(value: unknown): value is Fields {
   return proto === Object.prototype || proto === null;
 }
 
-/** Own fields except `omit`, copied as data so that a "__proto__" key is dropped rather than obeyed. */
-function copyFields(source: Fields, omit: readonly string[] = []): Fields {
-  return Object.fromEntries(
-    Object.entries(source).filter(([key]) => key !== "__proto__" && !omit.includes(key)),
-  );
+const isWhole = (value: unknown): value is number => Number.isSafeInteger(value) && (value as number) >= 0;
+const isAmount = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value) && value >= 0;
+const within = (max: number) => (value: unknown): value is number => isAmount(value) && value <= max;
+const isDate = within(LAST_DATE_MS);
+const isText = (value: unknown): value is string => typeof value === "string";
+/** What `hashPin` gives: 64 lower-case hexadecimal digits. */
+const isPinHash = (value: unknown): value is string => isText(value) && /^[0-9a-f]{64}$/.test(value);
+const isLayout = (value: unknown): value is LayoutId => LAYOUT_IDS.includes(value as LayoutId);
+/** A key press: one key's character, with Alt written before it; never a word such as "__proto__". */
+const isToken = (value: unknown): value is string =>
+  isText(value) && /^(⌥?[\u0021-\u007e]| )$/u.test(value);
+
+type Check = (value: unknown) => boolean;
+const optional = (check: Check): Check => (value) => value === undefined || check(value);
+const nullable = (check: Check): Check => (value) => value === null || check(value);
+
+/**
+ * Copies the fields a row may have, each checked; a field the row may not have is left behind, so nothing
+ * the file adds (a "__proto__" key included) reaches the database. The first bad field throws.
+ */
+function pick(source: Fields, fields: Readonly<Record<string, Check>>, what: string): Fields {
+  const out: Fields = {};
+  for (const [field, check] of Object.entries(fields)) {
+    const value = Object.hasOwn(source, field) ? source[field] : undefined;
+    if (!check(value)) throw damaged(`${what} has an invalid ${field}`);
+    if (value !== undefined) out[field] = value;
+  }
+  return out;
 }
 
-function isCount(value: unknown): value is number {
-  return typeof value === "number" && Number.isFinite(value) && value >= 0;
-}
-
-/** A map layout → number, keeping only finite entries; anything else is dropped. */
-function numberMap(value: unknown): Fields | undefined {
+/** A map layout → whole number, keeping only entries of known layouts; anything else is dropped. */
+function countsByLayout(value: unknown): Fields | undefined {
   if (!isRecord(value)) return undefined;
-  return Object.fromEntries(
-    Object.entries(value).filter(
-      ([key, n]) => key !== "__proto__" && typeof n === "number" && Number.isFinite(n),
-    ),
-  );
+  return Object.fromEntries(LAYOUT_IDS.filter((id) => Object.hasOwn(value, id) && isWhole(value[id])).map((id) => [id, value[id]]));
 }
 
 function readProfile(value: unknown): ProfileRecord {
   if (!isRecord(value)) throw damaged("the profile is not a record");
-  if (typeof value.name !== "string") throw damaged("the profile has no name");
+  if (!isText(value.name)) throw damaged("the profile has no name");
   const { pinSalt, pinHash } = value;
   if (pinSalt !== undefined || pinHash !== undefined) {
-    const whole = typeof pinSalt === "string" && pinSalt !== "" && typeof pinHash === "string" && pinHash !== "";
+    const whole = isText(pinSalt) && pinSalt !== "" && isText(pinHash) && pinHash !== "";
     if (!whole) throw damaged("the profile’s PIN is incomplete");
   }
-  const profile = copyFields(value, ["id", "keysOpen", "path", "lesson"]);
+  // A hash that no PIN can give would lock the profile for good: it could be neither opened nor deleted.
+  const profile = pick(value, { exam: isText, createdAt: isDate, pinSalt: optional(isText), pinHash: optional(isPinHash) }, "the profile");
   profile.name = `${value.name} (imported)`;
-  if (!LAYOUT_IDS.includes(value.layout as LayoutId)) profile.layout = "remington";
+  profile.layout = isLayout(value.layout) ? value.layout : "remington";
   const { lesson } = value;
-  if (typeof lesson === "number" && Number.isInteger(lesson) && lesson >= 0 && lesson < LESSON_COUNT) {
-    profile.lesson = lesson;
-  }
+  if (isWhole(lesson) && lesson < LESSON_COUNT) profile.lesson = lesson;
   for (const field of ["keysOpen", "path"] as const) {
-    const map = numberMap(value[field]);
+    const map = countsByLayout(value[field]);
     if (map) profile[field] = map;
   }
   return profile as unknown as ProfileRecord;
@@ -111,32 +135,49 @@ function listOf(value: unknown, what: string): unknown[] {
   return value;
 }
 
+const RESULT_FIELDS: Readonly<Record<string, Check>> = {
+  ts: isDate,
+  layout: isLayout,
+  kind: (v) => KINDS.includes(v as string),
+  source: isText,
+  test: isText,
+  lesson: nullable(isWhole),
+  preset: optional(isText),
+  secs: isWhole,
+  netWpm: isWhole,
+  grossWpm: isWhole,
+  accuracy: within(100),
+  kdph: isWhole,
+  words: isWhole,
+  correctWords: isWhole,
+  keystrokes: isWhole,
+  errors: isWhole,
+  marks: nullable(isAmount),
+  consistency: (v) => isWhole(v) && v <= 100,
+};
+
 function readResult(value: unknown, place: number): Omit<ResultRecord, "id" | "profileId"> {
   const what = `result ${place}`;
   if (!isRecord(value)) throw damaged(`${what} is not a record`);
-  for (const field of RESULT_NUMBERS) {
-    if (!isCount(value[field])) throw damaged(`${what} has an invalid ${field}`);
-  }
-  for (const field of RESULT_NULLABLE_NUMBERS) {
-    const n = value[field];
-    if (n !== undefined && n !== null && !isCount(n)) throw damaged(`${what} has an invalid ${field}`);
-  }
-  return copyFields(value, ["id", "profileId"]) as unknown as Omit<ResultRecord, "id" | "profileId">;
+  return pick(value, RESULT_FIELDS, what) as unknown as Omit<ResultRecord, "id" | "profileId">;
 }
 
-function readKeyStat(value: unknown, place: number): KeyStat {
+const STAT_FIELDS: Readonly<Record<string, Check>> = {
+  hit: isWhole,
+  miss: isWhole,
+  n: isWhole,
+  ema: optional(isAmount),
+  last: optional(isWhole),
+  best: optional(isWhole),
+  acc: optional(within(1)),
+};
+
+function readKeyStat(value: unknown, place: number): Omit<KeyStat, "id" | "profileId"> {
   const what = `key statistic ${place}`;
   if (!isRecord(value)) throw damaged(`${what} is not a record`);
-  if (!LAYOUT_IDS.includes(value.layout as LayoutId)) throw damaged(`${what} has an unknown layout`);
-  if (typeof value.token !== "string" || value.token === "") throw damaged(`${what} names no key`);
-  for (const field of STAT_NUMBERS) {
-    if (!isCount(value[field])) throw damaged(`${what} has an invalid ${field}`);
-  }
-  for (const field of STAT_OPTIONAL_NUMBERS) {
-    const n = value[field];
-    if (n !== undefined && !isCount(n)) throw damaged(`${what} has an invalid ${field}`);
-  }
-  return copyFields(value) as unknown as KeyStat;
+  if (!isLayout(value.layout)) throw damaged(`${what} has an unknown layout`);
+  if (!isToken(value.token)) throw damaged(`${what} names no key`);
+  return { layout: value.layout, token: value.token, ...pick(value, STAT_FIELDS, what) } as Omit<KeyStat, "id" | "profileId">;
 }
 
 function readBackup(value: unknown) {

@@ -1,10 +1,11 @@
 export type { ZendravaDB } from "./db";
 export type { KeyStat, KeyTally, LayoutId, ProfileBackup, ProfileRecord, ResultRecord } from "./types";
-export { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, setActiveProfileId } from "./activeProfile";
-export { deleteProfile, ensureProfile, hasPin } from "./profiles";
+export { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, clearActiveProfileId, setActiveProfileId } from "./activeProfile";
+export { addProfile, replaceDeletedActive } from "./accounts";
+export { deleteProfile, ensureProfile, firstOpenProfile, hasPin } from "./profiles";
 export { hashPin } from "./pin";
 export { keyStatId, mergeTally, saveResult } from "./saveResult";
-export { NOT_A_BACKUP, exportProfile, importProfile } from "./backup";
+export { NOT_A_BACKUP, exportProfile, importProfile, parseBackupText } from "./backup";
 export {
   ProfileContext,
   ProfileProvider,

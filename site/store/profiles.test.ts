@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import "fake-indexeddb/auto";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, setActiveProfileId } from "./activeProfile";
+import { ACTIVE_PROFILE_KEY, PROFILE_EVENT, activeProfileId, clearActiveProfileId, setActiveProfileId } from "./activeProfile";
 import { deleteProfile, ensureProfile } from "./profiles";
 import { saveResult } from "./saveResult";
 import { hashPin } from "./pin";
@@ -63,7 +63,52 @@ describe("active profile id", () => {
     setActiveProfileId(6);
     spy.mockRestore();
     expect(announced.count).toBe(3);
-    expect(activeProfileId()).toBe(5);
+    // Storage still holds 5, but this window switched to 6 and keeps it until storage takes an id again.
+    expect(window.localStorage.getItem(ACTIVE_PROFILE_KEY)).toBe("5");
+    expect(activeProfileId()).toBe(6);
+    setActiveProfileId(7);
+    expect(window.localStorage.getItem(ACTIVE_PROFILE_KEY)).toBe("7");
+    expect(activeProfileId()).toBe(7);
+  });
+});
+
+describe("with local storage that fails", () => {
+  beforeEach(resetStore);
+  afterEach(() => vi.restoreAllMocks());
+  const announced = countAnnouncements();
+
+  const fail = (...methods: ("getItem" | "setItem" | "removeItem")[]) => {
+    for (const method of methods) {
+      vi.spyOn(Storage.prototype, method).mockImplementation(() => {
+        throw new Error("storage blocked");
+      });
+    }
+  };
+
+  it.each<[string, ("getItem" | "setItem" | "removeItem")[]]>([
+    ["reads and writes throw", ["getItem", "setItem", "removeItem"]],
+    ["only reads throw", ["getItem"]],
+    ["only writes throw", ["setItem", "removeItem"]],
+  ])("%s: the profile chosen once stays chosen, and is announced once", async (_case, methods) => {
+    await db.profiles.bulkAdd([profile({ name: "locked", pinSalt: "s", pinHash: "a".repeat(64) }), profile({ name: "open" })]);
+    fail(...methods);
+    // The profile context loads again on every announcement; three loads in a row find the same one.
+    for (let load = 0; load < 3; load++) expect(await ensureProfile("remington")).toMatchObject({ id: 2, name: "open" });
+    expect(announced.count).toBe(1);
+
+    setActiveProfileId(1); // opened with its PIN on the account page
+    expect(await ensureProfile("remington")).toMatchObject({ id: 1 });
+    clearActiveProfileId();
+    expect(activeProfileId()).toBeNull();
+    expect(await ensureProfile("remington")).toMatchObject({ id: 2 });
+    expect(announced.count).toBe(4);
+  });
+
+  it("an empty database gets one Guest, however often it loads", async () => {
+    fail("getItem", "setItem");
+    for (let load = 0; load < 3; load++) expect(await ensureProfile("english")).toMatchObject({ id: 1, name: "Guest" });
+    expect(await db.profiles.count()).toBe(1);
+    expect(announced.count).toBe(1);
   });
 });
 

@@ -7,6 +7,18 @@ export function hasPin(profile: ProfileRecord): boolean {
   return typeof profile.pinHash === "string" && profile.pinHash !== "";
 }
 
+/**
+ * The profile the store makes active by itself: the lowest id without a PIN. A PIN profile is opened
+ * only through its PIN, so none is chosen when every profile has one.
+ */
+export function firstOpenProfile(profiles: readonly ProfileRecord[]): ProfileRecord | undefined {
+  let first: ProfileRecord | undefined;
+  for (const p of profiles) {
+    if (!hasPin(p) && p.id != null && (first === undefined || p.id < (first.id as number))) first = p;
+  }
+  return first;
+}
+
 export function newGuest(layout: LayoutId): ProfileRecord {
   return { name: "Guest", exam: "general", layout, createdAt: Date.now() };
 }
@@ -23,7 +35,7 @@ export async function ensureProfile(layout: LayoutId): Promise<ProfileRecord> {
       const current = await db.profiles.get(stored);
       if (current) return { profile: current, activate: false };
     }
-    const open = await db.profiles.orderBy(":id").filter((p) => !hasPin(p)).first();
+    const open = firstOpenProfile(await db.profiles.toArray());
     if (open) return { profile: open, activate: true };
     const guest = newGuest(layout);
     guest.id = (await db.profiles.add(guest)) as number;

@@ -58,13 +58,18 @@ export function useProfiles(): ProfileRecord[] | undefined {
   return useLiveQuery(() => db.profiles.toArray(), []);
 }
 
-/** How many results each profile has, by profile id, live; reads the index only, not the rows. */
+/**
+ * How many results each stored profile has, by profile id, live. The database counts each profile's
+ * entries of the index itself, so no result row or key is brought into the page.
+ */
 export function useResultCounts(): Map<number, number> | undefined {
   return useLiveQuery(async () => {
-    const ids = (await db.results.orderBy("profileId").keys()) as number[];
-    const counts = new Map<number, number>();
-    for (const id of ids) counts.set(id, (counts.get(id) ?? 0) + 1);
-    return counts;
+    // Reading the total makes every result added or removed run this again, also those of a profile
+    // that a restore adds together with its results (a key-only read of the profiles alone would not).
+    await db.results.count();
+    const ids = (await db.profiles.toCollection().primaryKeys()) as number[];
+    const counts = await Promise.all(ids.map((id) => db.results.where("profileId").equals(id).count()));
+    return new Map(ids.map((id, i) => [id, counts[i]]));
   }, []);
 }
 

@@ -2,6 +2,7 @@ import { db } from "./db";
 
 /** Test support: the database itself, for seeding rows and reading them back. */
 export { db };
+import { forgetHeldActiveProfile } from "./activeProfile";
 import type { ResultRecord } from "./types";
 
 /** Test support: an empty database with its id counters back at 1, and empty local storage. */
@@ -9,6 +10,7 @@ export async function resetStore(): Promise<void> {
   await db.delete({ disableAutoOpen: false });
   await db.open();
   window.localStorage.clear();
+  forgetHeldActiveProfile();
 }
 
 /** Test support: a finished practice test of profile 1 on Remington, with the given fields changed. */

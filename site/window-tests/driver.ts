@@ -499,6 +499,45 @@ export function useWindow(options: { open?: boolean } = {}): WindowUnderTest {
   };
 }
 
+/** What a test file works with: its own profile's driver and, unless it opens its own, the window. */
+export interface WindowUnderTest {
+  readonly driver: Driver;
+  /** The window opened before the file's first test (absent with `{ open: false }`). */
+  readonly app: Session;
+}
+
+/**
+ * The set-up of one window-test file, called once at its top: starts WebKitWebDriver on a
+ * fresh profile before the first test, opens the window unless `open` is false (for files that
+ * open and close sessions themselves), and afterwards closes the window, stops the driver with
+ * every process it started and removes the profile.
+ */
+export function useWindow(options: { open?: boolean } = {}): WindowUnderTest {
+  const open = options.open ?? true;
+  let driver: Driver | undefined;
+  let app: Session | undefined;
+  beforeAll(async () => {
+    driver = await Driver.start();
+    if (open) app = await driver.open();
+  });
+  afterAll(async () => {
+    await app?.close().catch(() => {});
+    await driver?.stop();
+    driver?.profile.remove();
+  });
+  return {
+    get driver() {
+      if (!driver) throw new Error("the window driver starts before the first test; use it inside a test");
+      return driver;
+    },
+    get app() {
+      if (!open) throw new Error("this file opens its own sessions (useWindow({ open: false }))");
+      if (!app) throw new Error("the window opens before the first test; use it inside a test");
+      return app;
+    },
+  };
+}
+
 export interface Rect {
   x: number;
   y: number;
@@ -573,6 +612,13 @@ export class Session {
     const found = await this.call<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
     const element = Object.values(found)[0];
     await this.call("POST", `/element/${element}/click`, {});
+  }
+
+  /** Hands a file to the file input matching the selector, as choosing it in the open panel does. */
+  async chooseFile(selector: string, file: string): Promise<void> {
+    const found = await this.call<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    const element = Object.values(found)[0];
+    await this.call("POST", `/element/${element}/value`, { text: file });
   }
 
   /**
