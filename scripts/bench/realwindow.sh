@@ -50,7 +50,7 @@ sleep 0.5
 (cd "$root/site" && DISPLAY="$display" WAYLAND_DISPLAY= ZENDRAVA_AUTOMATION_BINARY="$binary" \
   ZENDRAVA_WINDOW_MEASURE="$result.unused" ZENDRAVA_REALWINDOW_OUT="$result" \
   ZENDRAVA_KEYLAT="$tools/keylat" ZENDRAVA_BARE_WINDOW="$tools/bare-window" \
-  dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot realwindow >"$result.log" 2>&1) ||
+  dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot realwindow 2>&1 | tee "$result.log" | grep --line-buffered "^realwindow" >&2; exit "${PIPESTATUS[0]}") ||
   { tail -40 "$result.log" >&2; echo "realwindow: the measurement run failed" >&2; exit 1; }
 
 node "$root/scripts/bench/realwindow-report.mjs" "$result"

@@ -24,6 +24,8 @@ const SETTLE_MS = Number(process.env.ZENDRAVA_BENCH_SETTLE_MS ?? 200);
 const WARM_UP = 2;
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+const started = Date.now();
+const progress = (what: string) => console.error(`realwindow ${((Date.now() - started) / 1000).toFixed(0)} s: ${what}`);
 const TICK_MS = 1000 / Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }).trim());
 
 /** User and system CPU time of a process so far, in ms. */
@@ -195,6 +197,7 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
       words = await sheetWords(app);
     }
     result.sheetWords = words.length;
+    progress(`sheet of ${words.length} words`);
 
     // The words area in window coordinates: the web view fills the window below the menu bar.
     const zWindow = await windowOf("Zendrava");
@@ -265,6 +268,7 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
       xdotool("windowactivate", "--sync", kWindow);
       await sleep(400);
       const kt = pressTimed(kWindow, kRegion, block);
+      progress(`block ${b + 1} of ${BLOCKS}`);
       for (const [list, times] of [
         [z, zt],
         [k, kt],
@@ -290,6 +294,7 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
       idle[page] = { web: ((sumCpu(procs.web) - w0) / s) * 100, ui: ((cpuMs(procs.ui) - u0) / s) * 100 };
     }
     result.idle = { seconds: IDLE_S, ...idle };
+    progress("idle measured");
     await app.close();
   } finally {
     klavaro.kill();
@@ -328,5 +333,6 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
     }
   }
   result.startup = startup;
+  progress("start-up measured");
   writeFileSync(String(out), JSON.stringify(result));
-});
+}, 30 * 60_000);
