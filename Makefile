@@ -3,8 +3,9 @@ SHELL := /bin/bash
 BUILD := build
 SITE_SOURCES := $(shell find site -path site/node_modules -prune -o -path site/out -prune -o -path site/.next -prune -o -path site/test-results -prune -o -type f -print 2>/dev/null)
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all setup site shell run test bench dev clean
+.PHONY: all setup site shell run test bench dev clean install package
 
 all: shell
 
@@ -33,6 +34,14 @@ test: shell
 
 bench: shell
 	bash scripts/bench.sh
+
+# The desktop program, its desktop entry, icons and AppStream metadata under $(DESTDIR)$(PREFIX).
+install: shell
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/shell --prefix "$(PREFIX)"
+
+# A Debian package in $(BUILD)/ (zendrava_VERSION_ARCH.deb).
+package: shell
+	bash scripts/package.sh
 
 clean:
 	rm -rf $(BUILD) site/out site/.next
