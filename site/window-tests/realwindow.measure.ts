@@ -20,6 +20,10 @@ const SHEET_WORDS = Number(process.env.ZENDRAVA_BENCH_SHEET ?? 550);
 const IDLE_S = Number(process.env.ZENDRAVA_BENCH_IDLE_S ?? 30);
 const STARTUP_RUNS = Number(process.env.ZENDRAVA_STARTUP_RUNS ?? 7);
 const SETTLE_MS = Number(process.env.ZENDRAVA_BENCH_SETTLE_MS ?? 200);
+// For trying out a change of drawing without a rebuild: a style sheet added to the practice page.
+const EXTRA_CSS = process.env.ZENDRAVA_BENCH_CSS ?? "";
+// Which parts run: "keys,idle,startup" by default.
+const PARTS = new Set((process.env.ZENDRAVA_BENCH_PARTS ?? "keys,idle,startup").split(","));
 // The first keys of a block follow a pause (the caret blinks, the other window was on top).
 const WARM_UP = 2;
 
@@ -162,10 +166,28 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
   const result: Record<string, unknown> = {};
 
   // ---- 1. key press to pixel -------------------------------------------------------------
+  if (PARTS.has("keys") || PARTS.has("idle")) await keysAndIdle(result);
+  if (PARTS.has("startup")) result.startup = await startupTimes();
+  writeFileSync(String(out), JSON.stringify(result));
+}, 30 * 60_000);
+
+async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
   const driver = await Driver.start(makeProfile());
   const klavaro = startKlavaro(driver.profile.root);
   try {
     const app = await driver.open();
+    if (PARTS.has("keys")) await keys(driver, app, result);
+    if (PARTS.has("idle")) await idle(driver, app, result);
+    await app.close();
+  } finally {
+    klavaro.kill();
+    await driver.stop();
+    driver.profile.remove();
+  }
+}
+
+async function keys(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
+  {
     await app.navigate("/practice");
     await app.waitFor(() => !!document.querySelector(".sheet[role=textbox]"), 20_000);
     await app.waitFor(() => !!document.querySelector(".chip-profile"), 20_000);
@@ -176,9 +198,22 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
     await clickButton(app, "Test length type", "time");
     await clickButton(app, "Test length", "5 min");
     await sleep(800);
+    if (EXTRA_CSS)
+      await app.run((css: string) => {
+        const style = document.createElement("style");
+        style.textContent = css;
+        document.head.append(style);
+      }, EXTRA_CSS);
     await app.click(".sheet[role=textbox]");
 
     // Type the sheet on (correctly, quickly) until refills have brought the words it should hold.
+    // The keyboard and hints are hidden meanwhile, so a slow drawing does not make this take minutes.
+    await app.run(() => {
+      const style = document.createElement("style");
+      style.id = "bench-fill";
+      style.textContent = ".kb-scroll, .hints, .hands { display: none !important; }";
+      document.head.append(style);
+    });
     let words = await sheetWords(app);
     let at = 0;
     while (words.length < SHEET_WORDS) {
@@ -190,12 +225,14 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
       await app.waitFor((k: number) => {
         const cur = document.querySelector(".words .w--current");
         return !!cur && Array.prototype.indexOf.call(cur.parentElement!.children, cur) >= k;
-      }, 30_000, at + n);
+      }, 120_000, at + n);
       at = await currentWord(app);
       if (at <= before) throw new Error("typing does not move on");
       await sleep(300);
       words = await sheetWords(app);
     }
+    await app.run(() => document.getElementById("bench-fill")?.remove());
+    await sleep(500);
     result.sheetWords = words.length;
     progress(`sheet of ${words.length} words`);
 
@@ -277,10 +314,14 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
     }
     result.keys = { zendrava: z, klavaro: k, zMissed, kMissed, skippedWords: skipped, settleMs: SETTLE_MS };
     result.cpuPerKey = { web: webCpu / zKeys, ui: uiCpu / zKeys, keys: zKeys };
+  }
+}
 
-    // ---- 2. idle -------------------------------------------------------------------------
+// ---- 2. idle ---------------------------------------------------------------------------------
+async function idle(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
+  {
     const idle: Record<string, { web: number; ui: number }> = {};
-    xdotool("windowactivate", "--sync", zWindow);
+    xdotool("windowactivate", "--sync", await windowOf("Zendrava"));
     for (const page of ["/", "/practice"]) {
       await app.navigate(page);
       await app.waitFor(() => document.readyState === "complete" && !!document.querySelector(".chip-profile"), 20_000);
@@ -295,14 +336,11 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
     }
     result.idle = { seconds: IDLE_S, ...idle };
     progress("idle measured");
-    await app.close();
-  } finally {
-    klavaro.kill();
-    await driver.stop();
-    driver.profile.remove();
   }
+}
 
-  // ---- 3. start-up ---------------------------------------------------------------------------
+// ---- 3. start-up -----------------------------------------------------------------------------
+async function startupTimes() {
   const startup = { zendrava: { paint: [] as number[], ready: [] as number[] }, bare: { paint: [] as number[], ready: [] as number[] } };
   for (let i = 0; i < STARTUP_RUNS; i++) {
     for (const which of ["zendrava", "bare"] as const) {
@@ -332,7 +370,6 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
       }
     }
   }
-  result.startup = startup;
   progress("start-up measured");
-  writeFileSync(String(out), JSON.stringify(result));
-}, 30 * 60_000);
+  return startup;
+}
