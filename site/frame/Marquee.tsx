@@ -4,7 +4,8 @@ import { useEffect, useRef, type ReactNode } from "react";
 
 /**
  * The footer's moving band. It moves only while some of it is in the window: out of view its
- * animation is paused ("data-state" paused), so a page at rest draws nothing.
+ * animation is paused ("data-state" paused), so a page at rest draws nothing. The stylesheet
+ * also stops it while a test runs or the learner types.
  */
 export function Marquee({ children }: { children: ReactNode }) {
   const band = useRef<HTMLDivElement>(null);
@@ -12,8 +13,8 @@ export function Marquee({ children }: { children: ReactNode }) {
     const el = band.current;
     if (!el || typeof IntersectionObserver === "undefined") return;
     const observer = new IntersectionObserver((entries) => {
-      const seen = entries[entries.length - 1]?.isIntersecting ?? false;
-      el.dataset.state = seen ? "running" : "paused";
+      const state = entries[entries.length - 1]?.isIntersecting ? "running" : "paused";
+      if (el.dataset.state !== state) el.dataset.state = state;
     });
     observer.observe(el);
     return () => observer.disconnect();
