@@ -99,8 +99,10 @@ package_ok() {
   for lib in libwebkit2gtk-4.1-0 libgtk-3-0 libbrotli1 libc6; do
     grep -q "$lib" <<<"$depends" || { echo "no $lib"; return 1; }
   done
-  dpkg-deb -c "$deb" | grep -q "./usr/share/applications/$id.desktop" || { echo "no desktop entry in the package"; return 1; }
-  dpkg-deb -c "$deb" | grep -q "./usr/bin/zendrava" || { echo "no binary in the package"; return 1; }
+  local files
+  files=$(dpkg-deb -c "$deb")
+  grep -q "\./usr/share/applications/$id\.desktop$" <<<"$files" || { echo "no desktop entry in the package"; return 1; }
+  grep -q "\./usr/bin/zendrava$" <<<"$files" || { echo "no binary in the package"; return 1; }
 }
 check "the Debian package depends on the libraries the binary links" package_ok
 
