@@ -27,6 +27,13 @@ if (r.keys) {
   console.log(`  ratio Zendrava / Klavaro: median ${(median(z) / median(k)).toFixed(2)}x, p99 ${(quantile(z, 0.99) / quantile(k, 0.99)).toFixed(2)}x`);
   console.log(`Web process CPU per key: ${ms(r.cpuPerKey.web)} (UI process ${ms(r.cpuPerKey.ui)}), over ${r.cpuPerKey.keys} keys`);
 }
+if (r.pace) {
+  console.log(`A 25-word test typed at ${(1000 / r.pace.gapMs).toFixed(0)} keys a second (${r.pace.runs.length} runs):`);
+  for (const run of r.pace.runs)
+    console.log(
+      `  net ${run.net} wpm (pace gives ${run.pacedNet.toFixed(1)}), raw ${run.raw} (pace ${run.pacedRaw.toFixed(1)}), report on screen ${ms(run.reportMs)} after the last key`,
+    );
+}
 if (r.idle)
   for (const page of ["/", "/practice"])
     console.log(`Idle ${r.idle.seconds} s on ${page}: web process ${r.idle[page].web.toFixed(2)} % of a core, UI process ${r.idle[page].ui.toFixed(2)} %`);

@@ -26,6 +26,7 @@ fi
 tools=$root/build/bench
 mkdir -p "$tools"
 cc -O2 -Wall -o "$tools/keylat" "$root/scripts/bench/tools/keylat.c" -lX11 -lXtst
+cc -O2 -Wall -o "$tools/keypace" "$root/scripts/bench/tools/keypace.c" -lX11 -lXtst
 cc -O2 -Wall -o "$tools/bare-window" "$root/scripts/bench/tools/bare-window.c" $(pkg-config --cflags --libs webkit2gtk-4.1 gtk+-3.0)
 
 result=$(mktemp)

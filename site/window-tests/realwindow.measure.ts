@@ -10,6 +10,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "vitest";
 import { Driver, Session, makeProfile } from "./driver";
+import { englishWordsTest, sheetWords, typePaced, windowOf, xdotool } from "./practicePage";
 
 const out = process.env.ZENDRAVA_REALWINDOW_OUT;
 const keylat = String(process.env.ZENDRAVA_KEYLAT);
@@ -23,7 +24,8 @@ const SETTLE_MS = Number(process.env.ZENDRAVA_BENCH_SETTLE_MS ?? 200);
 // For trying out a change of drawing without a rebuild: a style sheet added to the practice page.
 const EXTRA_CSS = process.env.ZENDRAVA_BENCH_CSS ?? "";
 // Which parts run: "keys,idle,startup" by default.
-const PARTS = new Set((process.env.ZENDRAVA_BENCH_PARTS ?? "keys,idle,startup").split(","));
+const PARTS = new Set((process.env.ZENDRAVA_BENCH_PARTS ?? "keys,pace,idle,startup").split(","));
+const PACE_RUNS = Number(process.env.ZENDRAVA_BENCH_PACE_RUNS ?? 3);
 // The first keys of a block follow a pause (the caret blinks, the other window was on top).
 const WARM_UP = 2;
 
@@ -59,24 +61,6 @@ function processes(driver: Driver): { ui: number; web: number[] } {
 }
 const sumCpu = (pids: number[]) => pids.reduce((t, p) => t + cpuMs(p), 0);
 
-function xdotool(...args: string[]): string {
-  return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
-}
-
-async function windowOf(name: string, timeoutMs = 20_000): Promise<string> {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      const ids = xdotool("search", "--onlyvisible", "--name", `^${name}$`).split("\n").filter(Boolean);
-      if (ids.length) return ids[ids.length - 1];
-    } catch {
-      // not mapped yet
-    }
-    if (Date.now() > end) throw new Error(`no window named ${name}`);
-    await sleep(100);
-  }
-}
-
 function geometry(id: string): { width: number; height: number } {
   const g = Object.fromEntries(
     xdotool("getwindowgeometry", "--shell", id)
@@ -106,6 +90,13 @@ function pressTimed(window: string, r: Region, keys: string[]): number[] {
     .map((l) => Number(l.split(" ").pop()));
 }
 
+const addStyle = (app: Session, css: string) =>
+  app.run((text: string) => {
+    const style = document.createElement("style");
+    style.textContent = text;
+    document.head.append(style);
+  }, css);
+
 /** X keysym names for a word typed on US QWERTY, or null when a character has no plain key. */
 const SYMS: Record<string, string> = {
   " ": "space", ",": "comma", ".": "period", "'": "apostrophe", "-": "minus", ";": "semicolon",
@@ -125,27 +116,6 @@ function symsOf(word: string): string[] | null {
 /** WebDriver chords for the same word ("Shift+T" stays as it is, letters pass through). */
 const chordsOf = (word: string) => [...word].map((c) => (/[A-Z]/.test(c) ? `Shift+${c}` : c));
 
-async function clickButton(app: Session, group: string, text: string): Promise<void> {
-  await app.waitFor(
-    (g: string, t: string) =>
-      Array.from(document.querySelectorAll(`[aria-label="${g}"] button`)).some((b) => b.textContent?.trim() === t),
-    15_000,
-    group,
-    text,
-  );
-  await app.run(
-    (g: string, t: string) => {
-      const b = Array.from(document.querySelectorAll<HTMLButtonElement>(`[aria-label="${g}"] button`)).find(
-        (x) => x.textContent?.trim() === t,
-      );
-      b?.click();
-    },
-    group,
-    text,
-  );
-}
-
-const sheetWords = (app: Session) => app.run(() => Array.from(document.querySelectorAll(".words .w"), (w) => w.textContent ?? ""));
 const currentWord = (app: Session) =>
   app.run(() => {
     const cur = document.querySelector(".words .w--current");
@@ -166,7 +136,7 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
   const result: Record<string, unknown> = {};
 
   // ---- 1. key press to pixel -------------------------------------------------------------
-  if (PARTS.has("keys") || PARTS.has("idle")) await keysAndIdle(result);
+  if (PARTS.has("keys") || PARTS.has("idle") || PARTS.has("pace")) await keysAndIdle(result);
   if (PARTS.has("startup")) result.startup = await startupTimes();
   writeFileSync(String(out), JSON.stringify(result));
 }, 30 * 60_000);
@@ -177,6 +147,7 @@ async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
   try {
     const app = await driver.open();
     if (PARTS.has("keys")) await keys(driver, app, result);
+    if (PARTS.has("pace")) await pace(app, result);
     if (PARTS.has("idle")) await idle(driver, app, result);
     await app.close();
   } finally {
@@ -188,22 +159,8 @@ async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
 
 async function keys(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
   {
-    await app.navigate("/practice");
-    await app.waitFor(() => !!document.querySelector(".sheet[role=textbox]"), 20_000);
-    await app.waitFor(() => !!document.querySelector(".chip-profile"), 20_000);
-    await sleep(500);
-    await clickButton(app, "Keyboard layout", "English");
-    await app.waitFor(() => !!document.querySelector('.bench[data-lang="en"]'), 15_000);
-    await app.run(() => (Array.from(document.querySelectorAll<HTMLElement>('[role="tab"]')).find((t) => t.textContent?.trim() === "words"))?.click());
-    await clickButton(app, "Test length type", "time");
-    await clickButton(app, "Test length", "5 min");
-    await sleep(800);
-    if (EXTRA_CSS)
-      await app.run((css: string) => {
-        const style = document.createElement("style");
-        style.textContent = css;
-        document.head.append(style);
-      }, EXTRA_CSS);
+    await englishWordsTest(app, "time", "5 min");
+    if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
     await app.click(".sheet[role=textbox]");
 
     // Type the sheet on (correctly, quickly) until refills have brought the words it should hold.
@@ -317,6 +274,49 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
   }
 }
 
+// ---- 1b. a 25-word test typed at 12 keys a second -------------------------------------------
+// The speed the report gives against the pace the keys were sent at, and the time from the last
+// key's event to the report on the screen (its first animation frame).
+async function pace(app: Session, result: Record<string, unknown>): Promise<void> {
+  const GAP_MS = 83;
+  const runs: { keys: number; net: number; raw: number; pacedNet: number; pacedRaw: number; reportMs: number }[] = [];
+  for (let i = 0; i < PACE_RUNS; i++) {
+    await englishWordsTest(app, "words", "25");
+    const words = (await sheetWords(app)).slice(0, 25);
+    if (!words.every((w) => /^[a-z]+$/.test(w))) throw new Error(`words the pace run cannot type: ${words.join(" ")}`);
+    xdotool("windowactivate", "--sync", await windowOf("Zendrava"));
+    await app.click(".sheet[role=textbox]");
+    await app.run(() => {
+      const w = window as unknown as { __last: number; __report: number };
+      w.__last = 0;
+      w.__report = 0;
+      addEventListener("keydown", (e) => void (w.__last = e.timeStamp), true);
+      new MutationObserver((_, o) => {
+        if (document.querySelector('[aria-label="Test result"]')) {
+          o.disconnect();
+          requestAnimationFrame(() => void (w.__report = performance.now()));
+        }
+      }).observe(document.body, { subtree: true, childList: true });
+    });
+    const text = words.join(" ");
+    typePaced(GAP_MS, text);
+    await app.waitFor(() => (window as unknown as { __report: number }).__report > 0, 30_000);
+    const got = await app.run(() => {
+      const w = window as unknown as { __last: number; __report: number };
+      const raw = Array.from(document.querySelectorAll(".report .stat")).find((s) => s.querySelector("span")?.textContent === "raw speed");
+      return {
+        net: Number(document.querySelector(".report__big .big-num b")?.textContent),
+        raw: Number(raw?.querySelector("b")?.textContent),
+        reportMs: w.__report - w.__last,
+      };
+    });
+    const ms = (text.length - 1) * GAP_MS;
+    runs.push({ keys: text.length, ...got, pacedNet: (25 * 60_000) / ms, pacedRaw: (text.length * 12_000) / ms });
+  }
+  result.pace = { gapMs: GAP_MS, runs };
+  progress("pace measured");
+}
+
 // ---- 2. idle ---------------------------------------------------------------------------------
 async function idle(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
   {
@@ -325,6 +325,7 @@ async function idle(driver: Driver, app: Session, result: Record<string, unknown
     for (const page of ["/", "/practice"]) {
       await app.navigate(page);
       await app.waitFor(() => document.readyState === "complete" && !!document.querySelector(".chip-profile"), 20_000);
+      if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
       await sleep(3000);
       const procs = processes(driver);
       const w0 = sumCpu(procs.web);
