@@ -29,12 +29,27 @@ cc -O2 -Wall -o "$tools/keylat" "$root/scripts/bench/tools/keylat.c" -lX11 -lXts
 cc -O2 -Wall -o "$tools/keypace" "$root/scripts/bench/tools/keypace.c" -lX11 -lXtst
 cc -O2 -Wall -o "$tools/bare-window" "$root/scripts/bench/tools/bare-window.c" $(pkg-config --cflags --libs webkit2gtk-4.1 gtk+-3.0)
 
+# ZENDRAVA_BENCH_ACCEL=1: the pages come from the test server into the bare window with
+# accelerated compositing always on, to compare the drawing policies.
+server=
+origin=
+if [ "${ZENDRAVA_BENCH_ACCEL:-}" = 1 ]; then
+  serverlog=$(mktemp)
+  "$root/build/shell/zendrava-testserver" 0 >"$serverlog" 2>&1 &
+  server=$!
+  for _ in $(seq 100); do grep -q "listening on" "$serverlog" && break; sleep 0.1; done
+  origin=$(grep -o 'http://127.0.0.1:[0-9]*' "$serverlog" | head -1)
+  rm -f "$serverlog"
+  [ -n "$origin" ] || { echo "realwindow: the test server did not start" >&2; exit 1; }
+fi
+
 result=$(mktemp)
 displayfile=$(mktemp)
 Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$displayfile" 2>/dev/null &
 xvfb=$!
 wm=
 cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
@@ -50,7 +65,7 @@ sleep 0.5
 
 (cd "$root/site" && DISPLAY="$display" WAYLAND_DISPLAY= ZENDRAVA_AUTOMATION_BINARY="$binary" \
   ZENDRAVA_WINDOW_MEASURE="$result.unused" ZENDRAVA_REALWINDOW_OUT="$result" \
-  ZENDRAVA_KEYLAT="$tools/keylat" ZENDRAVA_BARE_WINDOW="$tools/bare-window" \
+  ZENDRAVA_KEYLAT="$tools/keylat" ZENDRAVA_BARE_WINDOW="$tools/bare-window" ZENDRAVA_BENCH_ACCEL_ORIGIN="$origin" \
   dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot realwindow 2>&1 | tee "$result.log" | grep --line-buffered "^realwindow" >&2; exit "${PIPESTATUS[0]}") ||
   { tail -40 "$result.log" >&2; echo "realwindow: the measurement run failed" >&2; exit 1; }
 

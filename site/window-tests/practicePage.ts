@@ -29,9 +29,12 @@ export async function clickButton(app: Session, group: string, text: string): Pr
   );
 }
 
-/** Opens the practice page on English words with the given test length, in the inline view. */
-export async function englishWordsTest(app: Session, mode: "words" | "time", limit: string): Promise<void> {
-  await app.navigate("/practice");
+/**
+ * Opens the practice page on English words with the given test length, in the inline view
+ * (from the app's own origin, or another that serves the same pages).
+ */
+export async function englishWordsTest(app: Session, mode: "words" | "time", limit: string, origin = ""): Promise<void> {
+  await app.navigate(`${origin}/practice`);
   await app.waitFor(() => !!document.querySelector(".sheet[role=textbox]"), 20_000);
   await app.waitFor(() => !!document.querySelector(".chip-profile"), 20_000);
   await sleep(500);

@@ -23,9 +23,24 @@ const STARTUP_RUNS = Number(process.env.ZENDRAVA_STARTUP_RUNS ?? 7);
 const SETTLE_MS = Number(process.env.ZENDRAVA_BENCH_SETTLE_MS ?? 200);
 // For trying out a change of drawing without a rebuild: a style sheet added to the practice page.
 const EXTRA_CSS = process.env.ZENDRAVA_BENCH_CSS ?? "";
-// Which parts run: "keys,idle,startup" by default.
+// Which parts run: "keys,pace,idle,startup" by default.
 const PARTS = new Set((process.env.ZENDRAVA_BENCH_PARTS ?? "keys,pace,idle,startup").split(","));
 const PACE_RUNS = Number(process.env.ZENDRAVA_BENCH_PACE_RUNS ?? 3);
+// To compare drawing policies: the same pages from the test server in the bare window with
+// accelerated compositing always on (ZENDRAVA_BENCH_ACCEL_ORIGIN is the server's address).
+const ACCEL_ORIGIN = process.env.ZENDRAVA_BENCH_ACCEL_ORIGIN ?? "";
+const ORIGIN = ACCEL_ORIGIN;
+const TITLE = ACCEL_ORIGIN ? "bare" : "Zendrava";
+
+async function openApp(driver: Driver): Promise<Session> {
+  if (!ACCEL_ORIGIN) return driver.open();
+  const v = await driver.request<{ sessionId: string }>("POST", "/session", {
+    capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: bareWindow, args: ["--accel=always", `--url=${ACCEL_ORIGIN}/`] } } },
+  });
+  const app = new Session(driver, v.sessionId);
+  await app.waitFor(() => document.readyState === "complete");
+  return app;
+}
 // The first keys of a block follow a pause (the caret blinks, the other window was on top).
 const WARM_UP = 2;
 
@@ -145,7 +160,7 @@ async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
   const driver = await Driver.start(makeProfile());
   const klavaro = startKlavaro(driver.profile.root);
   try {
-    const app = await driver.open();
+    const app = await openApp(driver);
     if (PARTS.has("keys")) await keys(driver, app, result);
     if (PARTS.has("pace")) await pace(app, result);
     if (PARTS.has("idle")) await idle(driver, app, result);
@@ -159,7 +174,7 @@ async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
 
 async function keys(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
   {
-    await englishWordsTest(app, "time", "5 min");
+    await englishWordsTest(app, "time", "5 min", ORIGIN);
     if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
     await app.click(".sheet[role=textbox]");
 
@@ -194,7 +209,7 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
     progress(`sheet of ${words.length} words`);
 
     // The words area in window coordinates: the web view fills the window below the menu bar.
-    const zWindow = await windowOf("Zendrava");
+    const zWindow = await windowOf(TITLE);
     const view = await app.run(() => {
       const r = document.querySelector(".words-view")!.getBoundingClientRect();
       return { x: r.left, y: r.top, width: r.width, height: r.height, inner: innerHeight, scrollY };
@@ -281,10 +296,10 @@ async function pace(app: Session, result: Record<string, unknown>): Promise<void
   const GAP_MS = 83;
   const runs: { keys: number; net: number; raw: number; pacedNet: number; pacedRaw: number; reportMs: number }[] = [];
   for (let i = 0; i < PACE_RUNS; i++) {
-    await englishWordsTest(app, "words", "25");
+    await englishWordsTest(app, "words", "25", ORIGIN);
     const words = (await sheetWords(app)).slice(0, 25);
     if (!words.every((w) => /^[a-z]+$/.test(w))) throw new Error(`words the pace run cannot type: ${words.join(" ")}`);
-    xdotool("windowactivate", "--sync", await windowOf("Zendrava"));
+    xdotool("windowactivate", "--sync", await windowOf(TITLE));
     await app.click(".sheet[role=textbox]");
     await app.run(() => {
       const w = window as unknown as { __last: number; __report: number };
@@ -321,9 +336,9 @@ async function pace(app: Session, result: Record<string, unknown>): Promise<void
 async function idle(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
   {
     const idle: Record<string, { web: number; ui: number }> = {};
-    xdotool("windowactivate", "--sync", await windowOf("Zendrava"));
+    xdotool("windowactivate", "--sync", await windowOf(TITLE));
     for (const page of ["/", "/practice"]) {
-      await app.navigate(page);
+      await app.navigate(ORIGIN + page);
       await app.waitFor(() => document.readyState === "complete" && !!document.querySelector(".chip-profile"), 20_000);
       if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
       await sleep(3000);
