@@ -9,8 +9,9 @@ SITE_SOURCES := $(shell find site \( -path site/node_modules -o -path site/out -
   -o -type f ! -name '*.test.ts' ! -name '*.test.tsx' ! -name '*.bench.ts' ! -name testing.ts ! -name '*.tsbuildinfo' \
   ! -name next-env.d.ts ! -name 'vitest*.config.ts' ! -name playwright.config.ts -print 2>/dev/null)
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all setup site shell run test bench dev clean
+.PHONY: all setup site shell run test bench dev clean install package
 
 all: shell
 
@@ -39,6 +40,14 @@ test: shell
 
 bench: shell
 	bash scripts/bench.sh
+
+# The desktop program, its desktop entry, icons and AppStream metadata under $(DESTDIR)$(PREFIX).
+install: shell
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/shell --prefix "$(PREFIX)"
+
+# A Debian package in $(BUILD)/ (zendrava_VERSION_ARCH.deb).
+package: shell
+	bash scripts/package.sh
 
 clean:
 	rm -rf $(BUILD) site/out site/.next

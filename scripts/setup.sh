@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils dbus-x11 dbus-daemon at-spi2-core libsoup-3.0-dev
   chromium fonts-noto-core
+  desktop-file-utils appstream dpkg-dev xdotool libx11-dev libxtst-dev
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 

@@ -120,4 +120,16 @@ describe("banks", () => {
     expect(words.filter((w) => w === "है")).toHaveLength(1);
     expect(fresh.baseWords(LAYOUTS.remington)).not.toContain("नयाशब्द");
   });
+
+  it("gives extra words installed before the banks are loaded to both banks (a page installs them without loading the banks)", async () => {
+    vi.resetModules();
+    const { setExtraWords: install } = await import("./extra-words");
+    install("en", ["zendravaword"]);
+    install("hi", ["नयाशब्द"]);
+    const fresh = await import("./bank");
+    expect(fresh.bank(LAYOUTS.english).words.at(-1)).toBe("zendravaword");
+    expect(fresh.bank(LAYOUTS.remington).words.at(-1)).toBe("नयाशब्द");
+    install("en", []);
+    expect(fresh.bank(LAYOUTS.english).words).not.toContain("zendravaword");
+  });
 });

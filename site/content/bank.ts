@@ -7,7 +7,10 @@ import { HINDI_CORE_WORDS } from "./data/hindi-core-words";
 import { HINDI_MORE_WORDS } from "./data/hindi-more-words";
 import { HINDI_PASSAGES } from "./data/hindi-passages";
 import { HINDI_SENTENCES } from "./data/hindi-sentences";
+import { extraWordsOf, onExtraWordsChange } from "./extra-words";
 import type { WordBank } from "./types";
+
+export { extraWordsOf, onExtraWordsChange, setExtraWords } from "./extra-words";
 
 // Punctuation that separates words of a text; apostrophes, hyphens, slashes and dashes stay inside words.
 const WORD_BREAKS = /[।,?!.;:"“”‘’()]/g;
@@ -35,10 +38,8 @@ const ENGLISH_BUILT_IN: readonly string[] = distinct(
   ].map((w) => w.toLowerCase()),
 );
 
-const extraWords: Record<Lang, readonly string[]> = { hi: [], en: [] };
-
 const englishBank: WordBank = {
-  words: ENGLISH_BUILT_IN,
+  words: distinct(ENGLISH_BUILT_IN, extraWordsOf("en")),
   sentences: ENGLISH_SENTENCES,
   passages: ENGLISH_PASSAGES,
 };
@@ -55,7 +56,7 @@ function hindi(): WordBank {
       wordsOfTexts([...HINDI_SENTENCES, ...HINDI_PASSAGES.map((p) => p.text)]),
     );
     hindiBank = {
-      words: distinct(hindiBuiltIn, extraWords.hi),
+      words: distinct(hindiBuiltIn, extraWordsOf("hi")),
       sentences: HINDI_SENTENCES,
       passages: HINDI_PASSAGES,
     };
@@ -77,22 +78,9 @@ export function baseWords(layout: LangOf): readonly string[] {
   return ENGLISH_BUILT_IN;
 }
 
-/** The extra words installed for a language, as given. */
-export function extraWordsOf(lang: Lang): readonly string[] {
-  return extraWords[lang];
-}
-
-const extraWordsListeners: (() => void)[] = [];
-
-/** Runs `listener` whenever extra words are installed (the generators drop their memoised pools). */
-export function onExtraWordsChange(listener: () => void): void {
-  extraWordsListeners.push(listener);
-}
-
-/** Installs a language's extra words after its built-in words; an empty list restores the built-in bank. */
-export function setExtraWords(lang: Lang, words: readonly string[]): void {
-  extraWords[lang] = [...words];
-  if (lang === "en") englishBank.words = distinct(ENGLISH_BUILT_IN, extraWords.en);
-  else if (hindiBank) hindiBank.words = distinct(hindiBuiltIn!, extraWords.hi);
-  for (const listener of extraWordsListeners) listener();
-}
+// Registered before any generator's listener (they import this module), so the bank is
+// up to date when they rebuild their pools.
+onExtraWordsChange(() => {
+  englishBank.words = distinct(ENGLISH_BUILT_IN, extraWordsOf("en"));
+  if (hindiBank) hindiBank.words = distinct(hindiBuiltIn!, extraWordsOf("hi"));
+});

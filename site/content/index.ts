@@ -13,7 +13,8 @@ export type {
 export { LESSONS } from "./lessons";
 export { PATH, pathKeys } from "./path";
 export { MATRA_SETS } from "./matra-sets";
-export { bank, baseWords, setExtraWords, wordsOfTexts } from "./bank";
+export { bank, baseWords, wordsOfTexts } from "./bank";
+export { setExtraWords } from "./extra-words";
 export {
   BARAKHADI_ENDINGS,
   CONJUNCT_FALLBACK,

@@ -290,3 +290,36 @@ test("every exported route opens with no script error and no blocked script", as
   }
   expectNoErrors(pageErrors);
 });
+
+test.describe("footer band", () => {
+  const playState = (page: import("@playwright/test").Page) =>
+    page.locator(".foot__track").evaluate((el) => getComputedStyle(el).animationPlayState);
+
+  test("moves only while it is in the window", async ({ page }) => {
+    await page.emulateMedia({ reducedMotion: "no-preference" });
+    await page.setViewportSize({ width: 1280, height: 700 });
+    await page.goto("/practice");
+    await expect(page.getByRole("textbox").first()).toBeVisible();
+    const band = page.locator(".foot__marquee");
+    await expect(band).toHaveAttribute("data-state", "paused");
+    expect(await playState(page)).toBe("paused");
+    await band.scrollIntoViewIfNeeded();
+    await expect(band).toHaveAttribute("data-state", "running");
+    expect(await playState(page)).toBe("running");
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await expect(band).toHaveAttribute("data-state", "paused");
+  });
+
+  test("stands still while the learner types, even in view", async ({ page }) => {
+    await page.emulateMedia({ reducedMotion: "no-preference" });
+    await page.setViewportSize({ width: 1280, height: 4000 });
+    await page.goto("/practice");
+    const sheet = page.getByRole("textbox").first();
+    await expect(sheet).toBeVisible();
+    await expect(page.locator(".foot__marquee")).toHaveAttribute("data-state", "running");
+    expect(await playState(page)).toBe("running");
+    await sheet.click();
+    await page.keyboard.press("KeyF");
+    await expect.poll(() => playState(page)).toBe("paused");
+  });
+});

@@ -228,10 +228,13 @@ test.describe("hints on pause", () => {
     await expect(page.locator(".kb .key--next")).toHaveCount(0);
     await page.clock.runFor(800);
     await expect(main).not.toHaveAttribute("data-hidden");
+    await page.clock.runFor(50);
     await expect(page.locator(".kb .key--next")).toHaveCount(1);
     // A key the word does not want next takes it off its path.
     await page.keyboard.press(["KeyQ", "KeyZ"].find((k) => k !== keys[1]) ?? "KeyQ");
     await expect(main).not.toHaveAttribute("data-hidden");
+    // The keyboard draws its marks in the frame after the sheet's.
+    await page.clock.runFor(50);
     await expect(page.locator(".kb .key--next")).toHaveAttribute("data-code", "Backspace");
     expectNoErrors(pageErrors);
   });

@@ -165,6 +165,29 @@ test.describe("page-wide attributes", () => {
 });
 
 test.describe("motion and breakpoints", () => {
+  test("the idle caret blinks once a second for ten seconds after the last key, then stays lit", async ({ page }) => {
+    await page.emulateMedia({ reducedMotion: "no-preference" });
+    await page.goto("/practice");
+    const caret = page.locator(".words-view .caret.caret--idle");
+    await expect(caret).toHaveCount(1);
+    const blink = () =>
+      caret.evaluate((el) => {
+        const a = el.getAnimations().find((x): x is CSSAnimation => "animationName" in x);
+        const timing = a?.effect?.getComputedTiming();
+        return { name: a?.animationName, duration: timing?.duration, iterations: timing?.iterations };
+      });
+    expect(await blink()).toEqual({ name: "caret-blink", duration: 1000, iterations: 10 });
+    // Ten seconds on: the blink is over and the caret shows.
+    await caret.evaluate((el) => {
+      for (const a of el.getAnimations()) if ("animationName" in a) a.currentTime = 10_000;
+    });
+    const after = await caret.evaluate((el) => ({
+      running: el.getAnimations().filter((a) => "animationName" in a).length,
+      opacity: getComputedStyle(el).opacity,
+    }));
+    expect(after).toEqual({ running: 0, opacity: "1" });
+  });
+
   test("reduced motion stops the footer band and shortens transitions", async ({ page }) => {
     const track = ".foot__track";
     expect(await computed(page, track, "animation-name")).toBe("none");

@@ -1,5 +1,6 @@
 import Link from "next/link";
 import { CurrentYear } from "./CurrentYear";
+import { Marquee } from "./Marquee";
 
 const FOOT_LINKS = [
   { href: "/exams", label: "Rajasthan exams" },
@@ -27,14 +28,12 @@ function MarqueeRun() {
 export function Footer() {
   return (
     <footer className="foot">
-      <div className="foot__marquee" aria-hidden="true">
-        <div className="foot__track">
-          <MarqueeRun />
-          <MarqueeRun />
-          <MarqueeRun />
-          <MarqueeRun />
-        </div>
-      </div>
+      <Marquee>
+        <MarqueeRun />
+        <MarqueeRun />
+        <MarqueeRun />
+        <MarqueeRun />
+      </Marquee>
       <div className="wrap">
         <div className="foot__meta">
           <p>Zendrava · free Hindi &amp; English typing practice. Your progress stays in this browser.</p>

@@ -75,3 +75,25 @@ describe("colour sets", () => {
     for (const n of [1, 2, 3, 4, 5]) expect(sets.darkHex.get(`--finger-${n}`)).toBe(sets.lightHex.get(`--finger-${n}`));
   });
 });
+
+describe("rules the desktop web view draws differently", () => {
+  // WebKitGTK draws no line for a text-decoration shorthand whose colour is a var(): the wrong-word
+  // and missed-word marks must be written with the longhands.
+  it("writes no var() inside a text-decoration shorthand", () => {
+    const shorthands = [...css.matchAll(/text-decoration\s*:\s*([^;}]*)/g)].map((m) => m[1]);
+    expect(shorthands.filter((v) => v.includes("var("))).toEqual([]);
+  });
+
+  it.each([
+    [".w--wrong", "wavy", "--color-error"],
+    [".t-word--wrong", "wavy", "--color-error"],
+    [".exam-word--missed", "dotted", "--color-attn"],
+  ])("marks %s with a %s underline in %s", (selector, style, colour) => {
+    const start = css.indexOf(`${selector} {`);
+    expect(start).toBeGreaterThanOrEqual(0);
+    const body = css.slice(start, css.indexOf("}", start));
+    expect(body).toMatch(/text-decoration-line:\s*underline;/);
+    expect(body).toContain(`text-decoration-style: ${style};`);
+    expect(body).toContain(`text-decoration-color: var(${colour});`);
+  });
+});

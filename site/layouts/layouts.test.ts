@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { CHART_CODE_POINTS } from "./fixtures/chart-code-points";
 import { KEY_ROWS } from "./keys";
+import { LAYOUT_LANG } from "./langs";
 import { ALL_LAYOUTS, LAYOUTS } from "./layouts";
 import { INSCRIPT_TABLE } from "./tables/inscript";
 import { MACQWERTY_TABLE } from "./tables/macqwerty";
@@ -12,6 +13,11 @@ describe("layout records", () => {
   it("lists the four layouts in switch order, each under its own id", () => {
     expect(ALL_LAYOUTS).toEqual(["remington", "inscript", "macqwerty", "english"]);
     for (const id of ALL_LAYOUTS) expect(LAYOUTS[id].id).toBe(id);
+  });
+
+  it("gives each layout's language in the table-free language map too", () => {
+    expect(Object.keys(LAYOUT_LANG).sort()).toEqual([...ALL_LAYOUTS].sort());
+    for (const id of ALL_LAYOUTS) expect(LAYOUT_LANG[id], id).toBe(LAYOUTS[id].lang);
   });
 
   it.each([

@@ -44,6 +44,8 @@ export function ProfileProvider({ children }: { children: ReactNode }) {
       const ticket = ++newestLoad.current;
       const apply = (next: ProfileRecord) => {
         if (live && ticket === newestLoad.current) setProfile(next);
+        // The start-up benchmark times the window to here: hydrated, database open, profile read.
+        if (ticket === 1) performance.mark?.("zendrava:ready");
       };
       ensureProfile("remington").then(apply, () => apply(newGuest("remington")));
     };

@@ -1,6 +1,6 @@
 "use client";
 
-import { forwardRef, memo, useImperativeHandle, useState } from "react";
+import { forwardRef, memo, useEffect, useImperativeHandle, useRef, useState } from "react";
 import { Keyboard, type KeyHeat, type KeyboardLayer } from "@/keyboard";
 import type { Layout } from "@/layouts";
 
@@ -20,22 +20,78 @@ export interface TestKeyboardProps {
 
 const NONE: ReadonlySet<string> = new Set();
 
+interface Marks {
+  next: string | null;
+  wrong: string | null;
+  down: ReadonlySet<string>;
+  layer: KeyboardLayer;
+}
+
+/**
+ * Runs `fn` once the frame that is being prepared has been painted: from an animation frame,
+ * a task after it. The browser paints the whole box around everything that changed in a frame,
+ * so the keyboard's caps changing in the same frame as the typed words made each key repaint
+ * most of the page; a frame later, the words are on the screen first and the caps paint alone.
+ */
+function afterPaint(fn: () => void): () => void {
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  const frame = requestAnimationFrame(() => {
+    timer = setTimeout(fn, 0);
+  });
+  return () => {
+    cancelAnimationFrame(frame);
+    if (timer !== null) clearTimeout(timer);
+  };
+}
+
 /**
  * The test's on-screen keyboard. Keys held and the layer live here, so a key going up or down
- * redraws only the keyboard, not the sheet.
+ * redraws only the keyboard, not the sheet; every change of its marks is drawn in the frame
+ * after the one that shows the key's effect on the sheet.
  */
 export const TestKeyboard = memo(
   forwardRef<HeldKeys, TestKeyboardProps>(function TestKeyboard(p, ref) {
-    const [down, setDown] = useState<ReadonlySet<string>>(NONE);
-    const [layer, setLayer] = useState<KeyboardLayer>(0);
+    const wanted = useRef<Marks>({ next: p.next, wrong: p.wrong, down: NONE, layer: 0 });
+    const [shown, setShown] = useState<Marks>(wanted.current);
+    const cancel = useRef<(() => void) | null>(null);
+    const show = () => {
+      if (cancel.current) return;
+      cancel.current = afterPaint(() => {
+        cancel.current = null;
+        setShown(wanted.current);
+      });
+    };
     useImperativeHandle(ref, () => ({
-      set(nextDown, nextLayer) {
-        setDown(nextDown);
-        setLayer(nextLayer);
+      set(down, layer) {
+        wanted.current = { ...wanted.current, down, layer };
+        show();
       },
     }));
+    useEffect(() => {
+      if (wanted.current.next === p.next && wanted.current.wrong === p.wrong) return;
+      wanted.current = { ...wanted.current, next: p.next, wrong: p.wrong };
+      show();
+      // `show` only reads refs.
+      // eslint-disable-next-line react-hooks/exhaustive-deps
+    }, [p.next, p.wrong]);
+    useEffect(
+      () => () => {
+        cancel.current?.();
+        cancel.current = null;
+      },
+      [],
+    );
     return (
-      <Keyboard layout={p.layout} altLabel={p.altLabel} layer={layer} next={p.next} down={down} wrong={p.wrong} fingers={p.fingers} heat={p.heat} />
+      <Keyboard
+        layout={p.layout}
+        altLabel={p.altLabel}
+        layer={shown.layer}
+        next={shown.next}
+        down={shown.down}
+        wrong={shown.wrong}
+        fingers={p.fingers}
+        heat={p.heat}
+      />
     );
   }),
 );

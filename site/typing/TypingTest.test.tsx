@@ -53,6 +53,34 @@ describe("typing test component", () => {
     expect(refills()).toBe(2);
   });
 
+  it("marks the body while a test runs: from its first key to its end, a restart or the view going away", async () => {
+    loadWords.mockResolvedValue({ words: ["ab", "ab"] });
+    const testing = () => document.body.hasAttribute("data-testing");
+    mount({ ...TIMED, mode: "words", limit: 2 });
+    await screen.findByRole("textbox");
+    await act(async () => {});
+    expect(testing()).toBe(false);
+    key("KeyA", "a");
+    expect(testing()).toBe(true);
+    for (const [code, k] of [["KeyB", "b"], ["Space", " "], ["KeyA", "a"], ["KeyB", "b"]]) key(code, k);
+    await act(async () => {});
+    expect(testing()).toBe(false);
+    cleanup();
+
+    mount(TIMED);
+    await screen.findByRole("textbox");
+    await act(async () => {});
+    key("KeyA", "a");
+    expect(testing()).toBe(true);
+    await act(async () => void fireEvent.keyDown(screen.getByRole("textbox"), { code: "Tab", key: "Tab" }));
+    expect(testing()).toBe(false);
+    await act(async () => {});
+    key("KeyA", "a");
+    expect(testing()).toBe(true);
+    cleanup();
+    expect(testing()).toBe(false);
+  });
+
   it("ends a timed test at a key pressed after its limit, without counting that key", async () => {
     vi.useFakeTimers({ toFake: ["performance", "setInterval", "clearInterval", "setTimeout", "clearTimeout", "Date"] });
     loadWords.mockResolvedValue({ words: Array.from({ length: 200 }, () => "ab") });

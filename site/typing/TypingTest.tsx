@@ -50,6 +50,11 @@ function clearTyping(): void {
   if (document.body.hasAttribute("data-typing")) document.body.removeAttribute("data-typing");
 }
 
+/** While a full-size test runs, "data-testing" on the body stills the page's moving parts. */
+function markTesting(on: boolean): void {
+  if (document.body.hasAttribute("data-testing") !== on) document.body.toggleAttribute("data-testing", on);
+}
+
 function isEditable(target: EventTarget | null): boolean {
   if (!(target instanceof HTMLElement)) return false;
   return target.isContentEditable || !!target.closest("input, textarea, select, [contenteditable]");
@@ -115,6 +120,7 @@ export function TypingTest(props: TypingTestProps) {
         setRound((r) => r + 1);
       },
       started: () => {
+        if (!latest.current.compact) markTesting(true);
         if (!latest.current.compact && sheet.current) {
           const reduce = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches;
           sheet.current.scrollIntoView({ block: "start", behavior: reduce ? "auto" : "smooth" });
@@ -132,7 +138,10 @@ export function TypingTest(props: TypingTestProps) {
         if (flashTimer.current !== null) clearTimeout(flashTimer.current);
         flashTimer.current = setTimeout(() => setWrong(null), FLASH_MS);
       },
-      stopped: clearTyping,
+      stopped: () => {
+        clearTyping();
+        markTesting(false);
+      },
       reported: (built, failed) => {
         setReport(built);
         setSaveFailed(failed);

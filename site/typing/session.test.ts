@@ -9,7 +9,7 @@ const readKeyStats = vi.fn();
 const saveTest = vi.fn();
 vi.mock("./words", async (original) => ({ ...(await original<typeof import("./words")>()), loadWords, readKeyStats }));
 vi.mock("./save", () => ({ saveTest }));
-const { TypingSession } = await import("./session");
+const { TypingSession, keyTime } = await import("./session");
 
 const profile: ProfileRecord = { id: 1, name: "Asha", exam: "general", layout: "english", createdAt: 0 };
 const WORDS: TestConfig = { source: "words", lesson: 0, mode: "words", limit: 2, kind: "practice", layout: "english" };
@@ -108,6 +108,30 @@ describe("a typing session", () => {
     expect(t.time.running()).toBe(false);
     expect(t.reports).toHaveLength(1);
     expect(t.reports[0][0]).toMatchObject({ secs: 60, correctWords: 1, marks: 0.05 });
+  });
+
+  it("books each key at its own time stamp, however late it is handled", async () => {
+    const t = start(WORDS);
+    await t.session.restart();
+    t.time.advance(9000); // the page was busy: every key below is handled at 10 s
+    "ab cd".split("").forEach((ch, i) => {
+      const code = ch === " " ? "Space" : `Key${ch.toUpperCase()}`;
+      const key = { key: ch, code, shiftKey: false, altKey: false, ctrlKey: false, metaKey: false, timeStamp: 1000 + 500 * i };
+      t.session.keyDown(key);
+    });
+    await settle();
+    // Five keys from 1.0 s to 3.0 s: two seconds, 30 wpm gross, 60 net (two correct words).
+    expect(t.reports[0][0]).toMatchObject({ secs: 2, grossWpm: 30, netWpm: 60 });
+  });
+
+  it.each([
+    ["a stamp on the page's clock", 1234.5, 1234.5],
+    ["no stamp", undefined, 5000],
+    ["a zero stamp", 0, 5000],
+    ["a stamp after the handling time", 6000, 5000],
+    ["a stamp that is not a number", Number.NaN, 5000],
+  ])("takes a key's time from %s", (_, stamp, want) => {
+    expect(keyTime(stamp, 5000)).toBe(want);
   });
 
   it("takes Enter as no key in practice", async () => {

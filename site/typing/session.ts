@@ -50,6 +50,15 @@ export interface SessionClock {
   cancel(handle: unknown): void;
 }
 
+/**
+ * When a key was pressed: the event's own time stamp (the clock of performance.now()), so a
+ * key handled late, behind a slow paint or a busy page, is booked when the learner pressed it.
+ * A stamp that is missing or not on that clock (zero, in the future) gives the time of handling.
+ */
+export function keyTime(stamp: number | undefined, now: number): number {
+  return typeof stamp === "number" && Number.isFinite(stamp) && stamp > 0 && stamp <= now ? stamp : now;
+}
+
 const browserClock: SessionClock = {
   now: () => performance.now(),
   wall: () => Date.now(),
@@ -155,7 +164,9 @@ export class TypingSession {
    * A key pressed on the typing surface. True when the key is the test's (the page must not
    * act on it): Tab restarts, Backspace undoes, a layout key types.
    */
-  keyDown(ev: KeyEventLike & { key: string; code: string; ctrlKey: boolean; altKey: boolean; metaKey: boolean }): boolean {
+  keyDown(
+    ev: KeyEventLike & { key: string; code: string; ctrlKey: boolean; altKey: boolean; metaKey: boolean; timeStamp?: number },
+  ): boolean {
     if (ev.key === "Tab") {
       void this.restart();
       return true;
@@ -165,14 +176,14 @@ export class TypingSession {
     const isBackspace = ev.key === "Backspace" || ev.code === "Backspace";
     if (ev.ctrlKey && !ev.altKey && !isBackspace) return false;
     const { config, layout } = this.host.current;
-    const env = { layout, config, now: this.clock.now() };
+    const env = { layout, config, now: keyTime(ev.timeStamp, this.clock.now()) };
     if (isBackspace) {
-      this.apply(backspace(s, ev.altKey || ev.ctrlKey, env));
+      this.apply(backspace(s, ev.altKey || ev.ctrlKey, env), env.now);
       return true;
     }
     const token = rulesOf(config).enterLocks && ev.key === "Enter" ? " " : tokenFromEvent(ev);
     if (token === null) return false;
-    this.apply(typeToken(s, token, ev.code, env));
+    this.apply(typeToken(s, token, ev.code, env), env.now);
     return true;
   }
 
@@ -213,10 +224,12 @@ export class TypingSession {
     const s = this.live;
     if (!s || s.done) return;
     const { config, layout } = this.host.current;
-    this.apply(tick(s, { layout, config, now: this.clock.now() }));
+    const now = this.clock.now();
+    this.apply(tick(s, { layout, config, now }), now);
   };
 
-  private apply(step: Step): void {
+  /** `at`: the time the step happened (a key's own time stamp), which an end measures to. */
+  private apply(step: Step, at: number): void {
     const { fx } = step;
     this.live = step.state;
     if (fx.flash) this.view.flash?.(fx.flash);
@@ -228,7 +241,7 @@ export class TypingSession {
     }
     if (fx.refill) this.requestRefill();
     if (fx.end) {
-      void this.finish();
+      void this.finish(at);
       return;
     }
     if (fx.changed) this.view.changed?.(this.snapshot());
@@ -252,7 +265,7 @@ export class TypingSession {
       });
   }
 
-  private async finish(): Promise<void> {
+  private async finish(at: number): Promise<void> {
     const s = this.live;
     if (!s) return;
     const g = this.gen;
@@ -260,7 +273,7 @@ export class TypingSession {
     this.view.stopped?.();
     const context = this.host.current;
     const { config, layout, profile, update } = context;
-    const metrics = measure(s, config, this.clock.now());
+    const metrics = measure(s, config, at);
     const label = testLabel(config);
     const record = buildRecord(metrics, config, layout, profile?.id ?? 0, label, this.clock.wall());
     let saved: SaveOutcome;

@@ -1,10 +1,10 @@
 "use client";
 
 import { useEffect } from "react";
-import { LAYOUTS } from "@/layouts";
+import { LAYOUT_LANG } from "@/layouts";
 import { useProfile } from "@/store";
 import { useLatest } from "@/typing";
-import { installExtraWords, requestAiWords } from "./ai";
+import { aiEnabled, installExtraWords, requestAiWords } from "./ai";
 
 const FIRST_RUN_MS = 5000;
 const EVERY_MS = 60_000;
@@ -19,14 +19,15 @@ export function AiWords() {
   useEffect(() => {
     const p = latest.current;
     if (!p || id == null) return;
-    const layout = LAYOUTS[layoutId] ?? LAYOUTS.remington;
-    installExtraWords(p, layout);
+    installExtraWords(p, LAYOUT_LANG[layoutId] ?? "hi");
     let busy = false;
     const runOnce = () => {
       const now = latest.current;
-      if (busy || !now) return;
+      // The layout tables load only for a request (never in the desktop build).
+      if (busy || !now || !aiEnabled()) return;
       busy = true;
-      requestAiWords(now, layout)
+      import("@/layouts")
+        .then(({ LAYOUTS }) => requestAiWords(now, LAYOUTS[layoutId] ?? LAYOUTS.remington))
         .catch(() => {})
         .finally(() => {
           busy = false;

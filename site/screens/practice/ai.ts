@@ -1,5 +1,5 @@
-import { confidence, focusKey, getTarget, keyStates, openCount, setExtraWords, weakByConfidence } from "@/content";
-import type { Layout } from "@/layouts";
+import { setExtraWords } from "@/content";
+import type { Lang, Layout } from "@/layouts";
 import { AI_ENABLED, AI_EVENT, AI_WORDS, AI_WORDS_AT, announce } from "@/settings";
 import { keyStatsOf, statsByToken, type ProfileRecord } from "@/store";
 
@@ -27,10 +27,10 @@ export function storedAiWords(profileId: number, lang: string): string[] {
   return AI_WORDS(`${profileId}:${lang}`).read();
 }
 
-/** Installs the extra words the word banks use for this profile and layout. */
-export function installExtraWords(profile: ProfileRecord, layout: Layout): void {
-  const list = aiEnabled() && profile.id != null ? storedAiWords(profile.id, layout.lang) : [];
-  setExtraWords(layout.lang, list);
+/** Installs the extra words the word banks use for this profile and its layout's language. */
+export function installExtraWords(profile: ProfileRecord, lang: Lang): void {
+  const list = aiEnabled() && profile.id != null ? storedAiWords(profile.id, lang) : [];
+  setExtraWords(lang, list);
 }
 
 /**
@@ -44,6 +44,8 @@ export async function requestAiWords(profile: ProfileRecord, layout: Layout): Pr
   const askedAt = AI_WORDS_AT(`${id}:${layout.id}`);
   if (!(Date.now() - askedAt.read() >= HOUR_MS)) return;
   askedAt.write(Date.now());
+  // Only the web edition gets here: the key path and speed targets load with the request.
+  const { confidence, focusKey, getTarget, keyStates, openCount, weakByConfidence } = await import("@/content");
   const rows = await keyStatsOf(id, layout.id);
   const target = getTarget(layout.lang);
   let weak = weakByConfidence(rows, target, 8);

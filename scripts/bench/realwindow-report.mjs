@@ -1,0 +1,48 @@
+// Prints the real-window benchmark's figures from the JSON that realwindow.measure.ts writes.
+import { readFileSync } from "node:fs";
+
+const r = JSON.parse(readFileSync(process.argv[2], "utf8"));
+const sorted = (xs) => [...xs].sort((a, b) => a - b);
+const quantile = (xs, q) => {
+  const s = sorted(xs);
+  return s.length ? s[Math.min(s.length - 1, Math.floor(q * s.length))] : NaN;
+};
+const median = (xs) => {
+  const s = sorted(xs);
+  const m = s.length >> 1;
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+const ms = (x) => `${x.toFixed(1)} ms`;
+
+if (r.keys) {
+  const { zendrava: z, klavaro: k } = r.keys;
+  console.log(`Key press to first changed pixel of the typed words (${r.sheetWords}-word sheet, ${r.keys.settleMs} ms between keys):`);
+  for (const [name, xs, missed] of [
+    ["Zendrava", z, r.keys.zMissed],
+    ["Klavaro", k, r.keys.kMissed],
+  ])
+    console.log(
+      `  ${name.padEnd(9)} ${String(xs.length).padStart(4)} keys  median ${ms(median(xs))}  p90 ${ms(quantile(xs, 0.9))}  p99 ${ms(quantile(xs, 0.99))}  max ${ms(Math.max(...xs))}${missed ? `  (${missed} without a change in 2 s)` : ""}`,
+    );
+  console.log(`  ratio Zendrava / Klavaro: median ${(median(z) / median(k)).toFixed(2)}x, p99 ${(quantile(z, 0.99) / quantile(k, 0.99)).toFixed(2)}x`);
+  console.log(`Web process CPU per key: ${ms(r.cpuPerKey.web)} (UI process ${ms(r.cpuPerKey.ui)}), over ${r.cpuPerKey.keys} keys`);
+}
+if (r.pace) {
+  console.log(`A 25-word test typed at ${(1000 / r.pace.gapMs).toFixed(0)} keys a second (${r.pace.runs.length} runs):`);
+  for (const run of r.pace.runs)
+    console.log(
+      `  net ${run.net} wpm (pace gives ${run.pacedNet.toFixed(1)}), raw ${run.raw} (pace ${run.pacedRaw.toFixed(1)}), report on screen ${ms(run.reportMs)} after the last key`,
+    );
+}
+if (r.idle)
+  for (const page of ["/", "/practice"])
+    console.log(`Idle ${r.idle.seconds} s on ${page}: web process ${r.idle[page].web.toFixed(2)} % of a core, UI process ${r.idle[page].ui.toFixed(2)} %`);
+const s = r.startup;
+if (s) {
+  const list = (xs) => xs.map((x) => x.toFixed(0)).join(", ");
+  console.log(`Start-up (${s.zendrava.ready.length} runs each, from the session request that starts the process):`);
+  console.log(`  first paint: Zendrava ${ms(median(s.zendrava.paint))}, bare window ${ms(median(s.bare.paint))}`);
+  console.log(`  interactive: Zendrava ${ms(median(s.zendrava.ready))} [${list(s.zendrava.ready)}]`);
+  console.log(`               bare window ${ms(median(s.bare.ready))} [${list(s.bare.ready)}]`);
+  console.log(`  ratio ${(median(s.zendrava.ready) / median(s.bare.ready)).toFixed(2)}x`);
+}

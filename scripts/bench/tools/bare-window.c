@@ -1,0 +1,77 @@
+// bare-window: the floor a WebKitGTK desktop window can start in. A GTK window with one web
+// view that loads a one-line page from a scheme of its own; the page writes one IndexedDB record
+// and marks "zendrava:ready" when the write is done. Built by scripts/bench/window.sh.
+//   bare-window [--accel=never|always] [--url=URL]
+// --url loads another page instead (the test server's pages, to compare drawing policies);
+// automation is always allowed, so WebKitWebDriver can start and drive it.
+#include <gtk/gtk.h>
+#include <string.h>
+#include <webkit2/webkit2.h>
+
+static const char kPage[] =
+    "<!doctype html><html><head><meta charset=utf-8><title>bare</title></head><body><p>bare</p><script>"
+    "const open = indexedDB.open('bare', 1);"
+    "open.onupgradeneeded = () => open.result.createObjectStore('s');"
+    "open.onsuccess = () => {"
+    "  const tx = open.result.transaction('s', 'readwrite');"
+    "  tx.objectStore('s').put(Date.now(), 'k');"
+    "  tx.oncomplete = () => performance.mark('zendrava:ready');"
+    "};"
+    "</script></body></html>";
+
+static WebKitWebView* view;
+
+static void answer(WebKitURISchemeRequest* request, gpointer data) {
+  (void)data;
+  GInputStream* body = g_memory_input_stream_new_from_data(kPage, sizeof kPage - 1, NULL);
+  webkit_uri_scheme_request_finish(request, body, sizeof kPage - 1, "text/html");
+  g_object_unref(body);
+}
+
+static WebKitWebView* onCreateWebView(WebKitAutomationSession* session, gpointer data) {
+  (void)session;
+  (void)data;
+  return view;
+}
+
+static void onAutomationStarted(WebKitWebContext* context, WebKitAutomationSession* session, gpointer data) {
+  (void)context;
+  (void)data;
+  g_signal_connect(session, "create-web-view", G_CALLBACK(onCreateWebView), NULL);
+}
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  WebKitHardwareAccelerationPolicy policy = WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
+  const char* url = "bare://localhost/";
+  for (int i = 1; i < argc; i++) {
+    if (strcmp(argv[i], "--accel=always") == 0) policy = WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
+    else if (strncmp(argv[i], "--url=", 6) == 0) url = argv[i] + 6;
+  }
+  char* dataDir = g_build_filename(g_get_user_data_dir(), "bare-window", NULL);
+  char* cacheDir = g_build_filename(g_get_user_cache_dir(), "bare-window", NULL);
+  WebKitWebsiteDataManager* data =
+      webkit_website_data_manager_new("base-data-directory", dataDir, "base-cache-directory", cacheDir, NULL);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  webkit_web_context_set_automation_allowed(context, TRUE);
+  g_signal_connect(context, "automation-started", G_CALLBACK(onAutomationStarted), NULL);
+  webkit_web_context_register_uri_scheme(context, "bare", answer, NULL, NULL);
+  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "bare");
+
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_hardware_acceleration_policy(settings, policy);
+  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
+                                      "is-controlled-by-automation", TRUE, NULL));
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "bare");
+  gtk_window_set_default_size(GTK_WINDOW(window), 1280, 820);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
+  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  webkit_web_view_load_uri(view, url);
+  gtk_widget_show_all(window);
+  gtk_main();
+  g_free(dataDir);
+  g_free(cacheDir);
+  return 0;
+}

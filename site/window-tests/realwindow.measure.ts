@@ -1,0 +1,391 @@
+// The real-window benchmark (scripts/bench/window.sh sets ZENDRAVA_REALWINDOW_OUT and the tools):
+// 1. key press to the first changed pixel of the words area on a ~550-word practice sheet, in
+//    blocks interleaved with the same keys in Debian's Klavaro (its speed exercise), on the same
+//    display and window manager; the web process's CPU time per key;
+// 2. CPU of the web and UI processes over an idle stretch on the home and practice pages;
+// 3. start-up: session request to the first paint and to "zendrava:ready" (hydrated, database
+//    open, profile read), beside a bare WebKitGTK window whose page does one IndexedDB write.
+import { spawn, execFileSync, type ChildProcess } from "node:child_process";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { test } from "vitest";
+import { Driver, Session, makeProfile } from "./driver";
+import { englishWordsTest, sheetWords, typePaced, windowOf, xdotool } from "./practicePage";
+
+const out = process.env.ZENDRAVA_REALWINDOW_OUT;
+const keylat = String(process.env.ZENDRAVA_KEYLAT);
+const bareWindow = String(process.env.ZENDRAVA_BARE_WINDOW);
+const KEYS = Number(process.env.ZENDRAVA_BENCH_KEYS ?? 300);
+const BLOCKS = Number(process.env.ZENDRAVA_BENCH_BLOCKS ?? 6);
+const SHEET_WORDS = Number(process.env.ZENDRAVA_BENCH_SHEET ?? 550);
+const IDLE_S = Number(process.env.ZENDRAVA_BENCH_IDLE_S ?? 30);
+const STARTUP_RUNS = Number(process.env.ZENDRAVA_STARTUP_RUNS ?? 7);
+const SETTLE_MS = Number(process.env.ZENDRAVA_BENCH_SETTLE_MS ?? 200);
+// For trying out a change of drawing without a rebuild: a style sheet added to the practice page.
+const EXTRA_CSS = process.env.ZENDRAVA_BENCH_CSS ?? "";
+// Which parts run: "keys,pace,idle,startup" by default.
+const PARTS = new Set((process.env.ZENDRAVA_BENCH_PARTS ?? "keys,pace,idle,startup").split(","));
+const PACE_RUNS = Number(process.env.ZENDRAVA_BENCH_PACE_RUNS ?? 3);
+// To compare drawing policies: the same pages from the test server in the bare window with
+// accelerated compositing always on (ZENDRAVA_BENCH_ACCEL_ORIGIN is the server's address).
+const ACCEL_ORIGIN = process.env.ZENDRAVA_BENCH_ACCEL_ORIGIN ?? "";
+const ORIGIN = ACCEL_ORIGIN;
+const TITLE = ACCEL_ORIGIN ? "bare" : "Zendrava";
+
+async function openApp(driver: Driver): Promise<Session> {
+  if (!ACCEL_ORIGIN) return driver.open();
+  const v = await driver.request<{ sessionId: string }>("POST", "/session", {
+    capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: bareWindow, args: ["--accel=always", `--url=${ACCEL_ORIGIN}/`] } } },
+  });
+  const app = new Session(driver, v.sessionId);
+  await app.waitFor(() => document.readyState === "complete");
+  return app;
+}
+// The first keys of a block follow a pause (the caret blinks, the other window was on top).
+const WARM_UP = 2;
+
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+const started = Date.now();
+const progress = (what: string) => console.error(`realwindow ${((Date.now() - started) / 1000).toFixed(0)} s: ${what}`);
+const TICK_MS = 1000 / Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }).trim());
+
+/** User and system CPU time of a process so far, in ms. */
+function cpuMs(pid: number): number {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const f = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return (Number(f[11]) + Number(f[12])) * TICK_MS;
+  } catch {
+    return 0;
+  }
+}
+
+const comm = (pid: number) => {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+  } catch {
+    return "";
+  }
+};
+
+/** The app's UI process and its web process (the one showing the page). */
+function processes(driver: Driver): { ui: number; web: number[] } {
+  const all = driver.appProcesses();
+  const ui = all.find((p) => !comm(p).startsWith("WebKit")) ?? 0;
+  return { ui, web: all.filter((p) => comm(p).startsWith("WebKitWebProces")) };
+}
+const sumCpu = (pids: number[]) => pids.reduce((t, p) => t + cpuMs(p), 0);
+
+function geometry(id: string): { width: number; height: number } {
+  const g = Object.fromEntries(
+    xdotool("getwindowgeometry", "--shell", id)
+      .split("\n")
+      .map((l) => l.split("=")),
+  );
+  return { width: Number(g.WIDTH), height: Number(g.HEIGHT) };
+}
+
+interface Region {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** Presses the keys one by one with keylat and returns each key's time to a changed pixel. */
+function pressTimed(window: string, r: Region, keys: string[]): number[] {
+  const text = execFileSync(
+    keylat,
+    [window, String(r.x), String(r.y), String(r.width), String(r.height), String(SETTLE_MS)].map(String),
+    { input: keys.join("\n") + "\n", encoding: "utf8", maxBuffer: 1 << 24 },
+  );
+  return text
+    .trim()
+    .split("\n")
+    .map((l) => Number(l.split(" ").pop()));
+}
+
+const addStyle = (app: Session, css: string) =>
+  app.run((text: string) => {
+    const style = document.createElement("style");
+    style.textContent = text;
+    document.head.append(style);
+  }, css);
+
+/** X keysym names for a word typed on US QWERTY, or null when a character has no plain key. */
+const SYMS: Record<string, string> = {
+  " ": "space", ",": "comma", ".": "period", "'": "apostrophe", "-": "minus", ";": "semicolon",
+  "/": "slash", "?": "Shift+slash", "!": "Shift+1", ":": "Shift+semicolon", '"': "Shift+apostrophe",
+};
+function symsOf(word: string): string[] | null {
+  const out: string[] = [];
+  for (const c of word) {
+    if (/[a-z0-9]/.test(c)) out.push(c);
+    else if (/[A-Z]/.test(c)) out.push(`Shift+${c.toLowerCase()}`);
+    else if (SYMS[c]) out.push(SYMS[c]);
+    else return null;
+  }
+  return out;
+}
+
+/** WebDriver chords for the same word ("Shift+T" stays as it is, letters pass through). */
+const chordsOf = (word: string) => [...word].map((c) => (/[A-Z]/.test(c) ? `Shift+${c}` : c));
+
+const currentWord = (app: Session) =>
+  app.run(() => {
+    const cur = document.querySelector(".words .w--current");
+    return cur ? Array.prototype.indexOf.call(cur.parentElement!.children, cur) : -1;
+  });
+
+function startKlavaro(root: string): ChildProcess {
+  const home = path.join(root, "klavaro-home");
+  mkdirSync(path.join(home, ".config", "gtk-3.0"), { recursive: true });
+  writeFileSync(path.join(home, ".config", "gtk-3.0", "settings.ini"), "[Settings]\ngtk-cursor-blink=false\n");
+  return spawn("klavaro", [], {
+    env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, ".config"), XDG_DATA_HOME: path.join(home, ".local/share") },
+    stdio: "ignore",
+  });
+}
+
+test.runIf(!!out)("the real window against Klavaro", async () => {
+  const result: Record<string, unknown> = {};
+
+  // ---- 1. key press to pixel -------------------------------------------------------------
+  if (PARTS.has("keys") || PARTS.has("idle") || PARTS.has("pace")) await keysAndIdle(result);
+  if (PARTS.has("startup")) result.startup = await startupTimes();
+  writeFileSync(String(out), JSON.stringify(result));
+}, 30 * 60_000);
+
+async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
+  const driver = await Driver.start(makeProfile());
+  const klavaro = startKlavaro(driver.profile.root);
+  try {
+    const app = await openApp(driver);
+    if (PARTS.has("keys")) await keys(driver, app, result);
+    if (PARTS.has("pace")) await pace(app, result);
+    if (PARTS.has("idle")) await idle(driver, app, result);
+    await app.close();
+  } finally {
+    klavaro.kill();
+    await driver.stop();
+    driver.profile.remove();
+  }
+}
+
+async function keys(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
+  {
+    await englishWordsTest(app, "time", "5 min", ORIGIN);
+    if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
+    await app.click(".sheet[role=textbox]");
+
+    // Type the sheet on (correctly, quickly) until refills have brought the words it should hold.
+    // The keyboard and hints are hidden meanwhile, so a slow drawing does not make this take minutes.
+    await app.run(() => {
+      const style = document.createElement("style");
+      style.id = "bench-fill";
+      style.textContent = ".kb-scroll, .hints, .hands { display: none !important; }";
+      document.head.append(style);
+    });
+    let words = await sheetWords(app);
+    let at = 0;
+    while (words.length < SHEET_WORDS) {
+      const chords: string[] = [];
+      let n = 0;
+      for (let i = at; i < words.length && n < 40; i++, n++) chords.push(...chordsOf(words[i]), "Space");
+      await app.press(...chords);
+      const before = at;
+      await app.waitFor((k: number) => {
+        const cur = document.querySelector(".words .w--current");
+        return !!cur && Array.prototype.indexOf.call(cur.parentElement!.children, cur) >= k;
+      }, 120_000, at + n);
+      at = await currentWord(app);
+      if (at <= before) throw new Error("typing does not move on");
+      await sleep(300);
+      words = await sheetWords(app);
+    }
+    await app.run(() => document.getElementById("bench-fill")?.remove());
+    await sleep(500);
+    result.sheetWords = words.length;
+    progress(`sheet of ${words.length} words`);
+
+    // The words area in window coordinates: the web view fills the window below the menu bar.
+    const zWindow = await windowOf(TITLE);
+    const view = await app.run(() => {
+      const r = document.querySelector(".words-view")!.getBoundingClientRect();
+      return { x: r.left, y: r.top, width: r.width, height: r.height, inner: innerHeight, scrollY };
+    });
+    const zGeo = geometry(zWindow);
+    const top = zGeo.height - view.inner;
+    const zRegion = {
+      x: Math.max(0, Math.round(view.x)),
+      y: Math.round(top + Math.max(0, view.y)),
+      width: Math.round(view.width),
+      height: Math.round(Math.min(view.height, view.inner - Math.max(0, view.y))),
+    };
+    result.zendravaRegion = zRegion;
+
+    // Klavaro: its speed exercise (random real words), started by a first key.
+    const kMenu = await windowOf("Klavaro - Main menu");
+    xdotool("windowactivate", "--sync", kMenu);
+    await sleep(500);
+    const kGeo = geometry(kMenu);
+    // The fourth of the five exercise buttons in the top part of the menu.
+    xdotool("mousemove", "--window", kMenu, "150", String(Math.round(kGeo.height * 0.214)), "click", "1");
+    const kWindow = await windowOf("Klavaro - Velocity");
+    await sleep(1000);
+    xdotool("windowactivate", "--sync", kWindow);
+    await sleep(300);
+    xdotool("key", "a");
+    await sleep(1000);
+    const kSize = geometry(kWindow);
+    // The exercise's text: below the tool row, above the entry line.
+    const kRegion = { x: 8, y: Math.round(kSize.height * 0.052), width: kSize.width - 16, height: Math.round(kSize.height * 0.84) };
+    result.klavaroRegion = kRegion;
+
+    // The keys: the sheet's next words, typed correctly in Zendrava; Klavaro gets the same keys.
+    const keys: string[] = [];
+    let skipped = 0;
+    for (let i = at; keys.length < KEYS + BLOCKS * WARM_UP && i < words.length; i++) {
+      const s = symsOf(words[i]);
+      if (!s) {
+        skipped++;
+        keys.push("space");
+        continue;
+      }
+      keys.push(...s, "space");
+    }
+    const perBlock = Math.ceil(keys.length / BLOCKS);
+    const z: number[] = [];
+    const k: number[] = [];
+    let zMissed = 0;
+    let kMissed = 0;
+    let webCpu = 0;
+    let uiCpu = 0;
+    let zKeys = 0;
+    for (let b = 0; b < BLOCKS; b++) {
+      const block = keys.slice(b * perBlock, (b + 1) * perBlock);
+      if (!block.length) break;
+      xdotool("windowactivate", "--sync", zWindow);
+      await sleep(400);
+      const procs = processes(driver);
+      const w0 = sumCpu(procs.web);
+      const u0 = cpuMs(procs.ui);
+      const zt = pressTimed(zWindow, zRegion, block);
+      webCpu += sumCpu(procs.web) - w0;
+      uiCpu += cpuMs(procs.ui) - u0;
+      zKeys += block.length;
+      xdotool("windowactivate", "--sync", kWindow);
+      await sleep(400);
+      const kt = pressTimed(kWindow, kRegion, block);
+      progress(`block ${b + 1} of ${BLOCKS}`);
+      for (const [list, times] of [
+        [z, zt],
+        [k, kt],
+      ] as const)
+        times.slice(WARM_UP).forEach((t) => (t < 0 ? (list === z ? zMissed++ : kMissed++) : list.push(t)));
+    }
+    result.keys = { zendrava: z, klavaro: k, zMissed, kMissed, skippedWords: skipped, settleMs: SETTLE_MS };
+    result.cpuPerKey = { web: webCpu / zKeys, ui: uiCpu / zKeys, keys: zKeys };
+  }
+}
+
+// ---- 1b. a 25-word test typed at 12 keys a second -------------------------------------------
+// The speed the report gives against the pace the keys were sent at, and the time from the last
+// key's event to the report on the screen (its first animation frame).
+async function pace(app: Session, result: Record<string, unknown>): Promise<void> {
+  const GAP_MS = 83;
+  const runs: { keys: number; net: number; raw: number; pacedNet: number; pacedRaw: number; reportMs: number }[] = [];
+  for (let i = 0; i < PACE_RUNS; i++) {
+    await englishWordsTest(app, "words", "25", ORIGIN);
+    const words = (await sheetWords(app)).slice(0, 25);
+    if (!words.every((w) => /^[a-z]+$/.test(w))) throw new Error(`words the pace run cannot type: ${words.join(" ")}`);
+    xdotool("windowactivate", "--sync", await windowOf(TITLE));
+    await app.click(".sheet[role=textbox]");
+    await app.run(() => {
+      const w = window as unknown as { __last: number; __report: number };
+      w.__last = 0;
+      w.__report = 0;
+      addEventListener("keydown", (e) => void (w.__last = e.timeStamp), true);
+      new MutationObserver((_, o) => {
+        if (document.querySelector('[aria-label="Test result"]')) {
+          o.disconnect();
+          requestAnimationFrame(() => void (w.__report = performance.now()));
+        }
+      }).observe(document.body, { subtree: true, childList: true });
+    });
+    const text = words.join(" ");
+    typePaced(GAP_MS, text);
+    await app.waitFor(() => (window as unknown as { __report: number }).__report > 0, 30_000);
+    const got = await app.run(() => {
+      const w = window as unknown as { __last: number; __report: number };
+      const raw = Array.from(document.querySelectorAll(".report .stat")).find((s) => s.querySelector("span")?.textContent === "raw speed");
+      return {
+        net: Number(document.querySelector(".report__big .big-num b")?.textContent),
+        raw: Number(raw?.querySelector("b")?.textContent),
+        reportMs: w.__report - w.__last,
+      };
+    });
+    const ms = (text.length - 1) * GAP_MS;
+    runs.push({ keys: text.length, ...got, pacedNet: (25 * 60_000) / ms, pacedRaw: (text.length * 12_000) / ms });
+  }
+  result.pace = { gapMs: GAP_MS, runs };
+  progress("pace measured");
+}
+
+// ---- 2. idle ---------------------------------------------------------------------------------
+async function idle(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
+  {
+    const idle: Record<string, { web: number; ui: number }> = {};
+    xdotool("windowactivate", "--sync", await windowOf(TITLE));
+    for (const page of ["/", "/practice"]) {
+      await app.navigate(ORIGIN + page);
+      await app.waitFor(() => document.readyState === "complete" && !!document.querySelector(".chip-profile"), 20_000);
+      if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
+      await sleep(3000);
+      const procs = processes(driver);
+      const w0 = sumCpu(procs.web);
+      const u0 = cpuMs(procs.ui);
+      const t0 = performance.now();
+      await sleep(IDLE_S * 1000);
+      const s = performance.now() - t0;
+      idle[page] = { web: ((sumCpu(procs.web) - w0) / s) * 100, ui: ((cpuMs(procs.ui) - u0) / s) * 100 };
+    }
+    result.idle = { seconds: IDLE_S, ...idle };
+    progress("idle measured");
+  }
+}
+
+// ---- 3. start-up -----------------------------------------------------------------------------
+async function startupTimes() {
+  const startup = { zendrava: { paint: [] as number[], ready: [] as number[] }, bare: { paint: [] as number[], ready: [] as number[] } };
+  for (let i = 0; i < STARTUP_RUNS; i++) {
+    for (const which of ["zendrava", "bare"] as const) {
+      const d = await Driver.start(makeProfile());
+      try {
+        const spawned = performance.timeOrigin + performance.now();
+        let app: Session;
+        if (which === "zendrava") app = await d.open();
+        else {
+          const v = await d.request<{ sessionId: string }>("POST", "/session", {
+            capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: bareWindow, args: [] } } },
+          });
+          app = new Session(d, v.sessionId);
+        }
+        await app.waitFor(() => performance.getEntriesByName("zendrava:ready").length > 0, 20_000);
+        const page = await app.run(() => ({
+          origin: performance.timeOrigin,
+          ready: performance.getEntriesByName("zendrava:ready")[0].startTime,
+          paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
+        }));
+        startup[which].ready.push(page.origin + page.ready - spawned);
+        startup[which].paint.push(page.origin + page.paint - spawned);
+        await app.close();
+      } finally {
+        await d.stop();
+        d.profile.remove();
+      }
+    }
+  }
+  progress("start-up measured");
+  return startup;
+}
