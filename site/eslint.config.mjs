@@ -44,8 +44,8 @@ export default defineConfig([
   ...nextVitals,
   ...nextTs,
   globalIgnores([".next/**", "out/**", "node_modules/**", "test-results/**", "playwright-report/**", "next-env.d.ts"]),
-  // `const { id: _old, ...rest } = row` is how a field is left out of a copy.
-  { rules: { "@typescript-eslint/no-unused-vars": ["error", { ignoreRestSiblings: true }] } },
+  // `const { id: _old, ...rest } = row` is how a field is left out of a copy; a leading _ marks a value kept unused on purpose.
+  { rules: { "@typescript-eslint/no-unused-vars": ["error", { ignoreRestSiblings: true, argsIgnorePattern: "^_", varsIgnorePattern: "^_" }] } },
 
   // Everywhere outside a module: its index only.
   boundary(["**/*.{ts,tsx}"], null, [], {

@@ -40,15 +40,13 @@ export default async function OpenGraphImage() {
           fontFamily: "Mukta",
         }}
       >
-        {/* eslint-disable-next-line @next/next/no-img-element */}
         <img src={mascotSrc} width={320} height={320} alt="" style={{ borderRadius: 48 }} />
         <div style={{ display: "flex", flexDirection: "column", flex: 1 }}>
           <div style={{ fontSize: 40, fontWeight: 400, color: "#8a4b2a" }}>Zendrava</div>
           <div style={{ fontSize: 68, fontWeight: 700, lineHeight: 1.05, marginTop: 12 }}>
             Hindi &amp; English typing for Rajasthan exams
           </div>
-          {/* eslint-disable-next-line @next/next/no-img-element */}
-          <img src={hindi.src} width={hindi.width} height={hindi.height} alt="" style={{ marginTop: 16 }} />
+            <img src={hindi.src} width={hindi.width} height={hindi.height} alt="" style={{ marginTop: 16 }} />
           <div style={{ fontSize: 32, fontWeight: 400, marginTop: 28, color: "#4a403a" }}>
             Remington · InScript · Mac phonetic · QWERTY
           </div>

@@ -1,4 +1,4 @@
-import type { Lang, Layout } from "@/layouts";
+import type { Layout } from "@/layouts";
 import { ENGLISH_BASE_WORDS } from "./data/english-base-words";
 import { ENGLISH_MORE_WORDS } from "./data/english-more-words";
 import { ENGLISH_PASSAGES } from "./data/english-passages";

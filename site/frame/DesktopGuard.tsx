@@ -1,6 +1,7 @@
 "use client";
 
 import { useEffect, useState } from "react";
+import { useHydrated } from "@/settings";
 
 /**
  * What the desktop shell leaves on the window of a page it reloaded because the page's web
@@ -11,6 +12,11 @@ const RELOADED: Record<string, string> = {
   "out-of-memory": "The page ran out of memory and was reloaded. Your saved results are kept.",
 };
 const NOTICE_MS = 20_000;
+
+function reloadReason(): string | null {
+  const reason = (window as { __ZENDRAVA_RELOADED__?: unknown }).__ZENDRAVA_RELOADED__;
+  return typeof reason === "string" && Object.hasOwn(RELOADED, reason) ? reason : null;
+}
 
 /** Reload keys of the web view: F5 with any modifiers, Ctrl/Cmd+R (with Shift too). */
 export function isReloadKey(event: Pick<KeyboardEvent, "key" | "ctrlKey" | "metaKey">): boolean {
@@ -27,14 +33,16 @@ export function isReloadKey(event: Pick<KeyboardEvent, "key" | "ctrlKey" | "meta
  * the page, says so in a line for a while.
  */
 export function DesktopGuard() {
-  const [notice, setNotice] = useState<string | null>(null);
+  // Read once the page runs in the window: the pre-rendered page never carries the line.
+  const hydrated = useHydrated();
+  const [expired, setExpired] = useState(false);
+  const reason = hydrated ? reloadReason() : null;
   useEffect(() => {
-    const reason = (window as { __ZENDRAVA_RELOADED__?: unknown }).__ZENDRAVA_RELOADED__;
-    if (typeof reason !== "string" || !Object.hasOwn(RELOADED, reason)) return;
-    setNotice(RELOADED[reason]);
-    const timer = setTimeout(() => setNotice(null), NOTICE_MS);
+    if (!reason) return;
+    const timer = setTimeout(() => setExpired(true), NOTICE_MS);
     return () => clearTimeout(timer);
-  }, []);
+  }, [reason]);
+  const notice = reason && !expired ? RELOADED[reason] : null;
   useEffect(() => {
     const onContextMenu = (event: Event) => event.preventDefault();
     const onKeyDown = (event: KeyboardEvent) => {

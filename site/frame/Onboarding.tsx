@@ -4,6 +4,7 @@ import { useCallback, useEffect, useRef, useState, type FormEvent } from "react"
 import { EXAMS } from "@/exams";
 import { LAYOUTS, type LayoutId } from "@/layouts";
 import { ONBOARDED } from "@/settings";
+import { useLatest } from "@/typing";
 import { useProfile, type ProfilePatch } from "@/store";
 import { LayoutButtons } from "./LayoutButtons";
 
@@ -38,11 +39,10 @@ export function Onboarding() {
   const [exam, setExam] = useState(EXAMS[0].slug);
   const [layout, setLayout] = useState<LayoutId>("remington");
 
+  const stepShown = useLatest(step);
   const focusStep = useCallback(() => {
     if (dialog.current?.open) (stepShown.current === 0 ? start.current : nameInput.current)?.focus();
-  }, []);
-  const stepShown = useRef(step);
-  stepShown.current = step;
+  }, [stepShown]);
 
   // Runs when the view mounts and whenever the active profile changes.
   useEffect(() => {

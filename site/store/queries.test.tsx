@@ -79,10 +79,10 @@ describe("live reads", () => {
   it("answers for a profile and follows a saved result", async () => {
     const { container } = render(<Probe id={1} since={150} />);
     await waitFor(() =>
-      expect(shown(container)).toEqual({ stats: 2, results: [150, 200, 300], profiles: ["Asha", "Ravi", "Meena"], counts: [[1, 4], [2, 1]] }),
+      expect(shown(container)).toEqual({ stats: 2, results: [150, 200, 300], profiles: ["Asha", "Ravi", "Meena"], counts: [[1, 4], [2, 1], [3, 0]] }),
     );
     await db.results.add(sampleResult({ ts: 400 }) as ResultRecord);
-    await waitFor(() => expect(shown(container)).toMatchObject({ results: [150, 200, 300, 400], counts: [[1, 5], [2, 1]] }));
+    await waitFor(() => expect(shown(container)).toMatchObject({ results: [150, 200, 300, 400], counts: [[1, 5], [2, 1], [3, 0]] }));
   });
 
   it("gives no key statistics at once without a profile id", () => {

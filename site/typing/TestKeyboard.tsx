@@ -72,7 +72,6 @@ export const TestKeyboard = memo(
       wanted.current = { ...wanted.current, next: p.next, wrong: p.wrong };
       show();
       // `show` only reads refs.
-      // eslint-disable-next-line react-hooks/exhaustive-deps
     }, [p.next, p.wrong]);
     useEffect(
       () => () => {

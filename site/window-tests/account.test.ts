@@ -4,9 +4,9 @@
 import { existsSync, readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { expect, test } from "vitest";
-import { useWindow, type Session } from "./driver";
+import { setUpWindow, type Session } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 const chipSays = (label: string) => document.querySelector("a.chip-profile")?.getAttribute("aria-label") === label;
 const rowNames = () => [...document.querySelectorAll(".profile-row__name")].map((n) => n.textContent);

@@ -3,9 +3,9 @@
 import { existsSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { expect, test } from "vitest";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 /** Starts a download the way the account page does and waits for the file to be complete. */
 async function download(name: string, text: string): Promise<string> {

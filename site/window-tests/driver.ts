@@ -330,7 +330,7 @@ export interface WindowUnderTest {
  * every process it started and removes the profile. With `attach`, the shell is started by the
  * test itself (Driver.attach), so sessions can be opened on it again.
  */
-export function useWindow(options: { open?: boolean; attach?: boolean } = {}): WindowUnderTest {
+export function setUpWindow(options: { open?: boolean; attach?: boolean } = {}): WindowUnderTest {
   const open = options.open ?? true;
   let driver: Driver | undefined;
   let app: Session | undefined;
@@ -349,7 +349,7 @@ export function useWindow(options: { open?: boolean; attach?: boolean } = {}): W
       return driver;
     },
     get app() {
-      if (!open) throw new Error("this file opens its own sessions (useWindow({ open: false }))");
+      if (!open) throw new Error("this file opens its own sessions (setUpWindow({ open: false }))");
       if (!app) throw new Error("the window opens before the first test; use it inside a test");
       return app;
     },

@@ -3,9 +3,9 @@
 // navigation payloads (the document is never reloaded), with the back button.
 import { describe, expect, test } from "vitest";
 import { charChordsForWord } from "../e2e/keys";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
 const sameDocument = () => win.app.run(() => (window as unknown as { stayed?: boolean }).stayed === true);

@@ -2,9 +2,9 @@
 // open and ends, so two windows never share one learner's database and local storage.
 import { execFileSync, spawn } from "node:child_process";
 import { expect, test } from "vitest";
-import { shippedBinary, useWindow } from "./driver";
+import { shippedBinary, setUpWindow } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 const appWindows = () =>
   execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" })

@@ -3,9 +3,9 @@
 import { expect, test } from "vitest";
 import { LAYOUTS } from "../layouts";
 import { poolFor, targetGlyph } from "../screens/learn/keyGame";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow({ open: false });
+const win = setUpWindow({ open: false });
 
 const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
 

@@ -1,9 +1,9 @@
 // The key charts in the real desktop window: WebKit may break a line right after an inline
 // block, so a rule card's "." or ")" after a key cap must be kept on the cap's line.
 import { expect, test } from "vitest";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
 

@@ -2,9 +2,9 @@
 // included, run to its report, with its result and key statistics in the window's database.
 import { describe, expect, test } from "vitest";
 import { charChordsForWord } from "../e2e/keys";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
 

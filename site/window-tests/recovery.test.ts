@@ -2,10 +2,10 @@
 // comes back on the page it showed and says so in a line; the database is untouched. Ended
 // again within seconds, it shows a plain error page with a reload button instead of looping.
 import { expect, test } from "vitest";
-import { readStore, useWindow, type Session } from "./driver";
+import { readStore, setUpWindow, type Session } from "./driver";
 
 // WebDriver ends its session with the page's process; attached, a new one drives the same shell.
-const win = useWindow({ attach: true });
+const win = setUpWindow({ attach: true });
 
 /** Kills the page's web process as a crash would and opens a new session on the same window. */
 async function killWebProcesses(session: Session): Promise<Session> {

@@ -2,9 +2,9 @@
 import { existsSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { expect, test } from "vitest";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow({ open: false });
+const win = setUpWindow({ open: false });
 
 test("IndexedDB and local storage survive closing and reopening the app", async () => {
   const first = await win.driver.open();

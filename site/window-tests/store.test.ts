@@ -1,9 +1,9 @@
 // The learner's profiles, results and key statistics live in the "zendrava" database of the
 // real window and must be there again, unchanged, after the app is closed and started again.
 import { expect, test } from "vitest";
-import { readStore, useWindow } from "./driver";
+import { readStore, setUpWindow } from "./driver";
 
-const win = useWindow({ open: false });
+const win = setUpWindow({ open: false });
 
 const chipSays = (label: string) => document.querySelector("a.chip-profile")?.getAttribute("aria-label") === label;
 

@@ -1,23 +1,11 @@
 // Key timing in the real window: keys pressed at an even pace through the X server give the
 // speed that pace implies, even when the page is too busy to handle them as they come, and the
 // footer band stands still while the test runs.
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { Driver, type Session } from "./driver";
+import { describe, expect, test } from "vitest";
+import { setUpWindow } from "./driver";
 import { englishWordsTest, sheetWords, typePaced, windowOf, xdotool } from "./practicePage";
 
-let driver: Driver;
-let app: Session;
-
-beforeAll(async () => {
-  driver = await Driver.start();
-  app = await driver.open();
-});
-
-afterAll(async () => {
-  await app?.close().catch(() => {});
-  await driver?.stop();
-  driver?.profile.remove();
-});
+const win = setUpWindow();
 
 /** 12 keys a second. */
 const GAP_MS = 83;
@@ -27,12 +15,12 @@ const typeEvenly = (text: string) => typePaced(GAP_MS, text);
 async function focusSheet(): Promise<string> {
   const window = await windowOf("Zendrava");
   xdotool("windowfocus", "--sync", window);
-  await app.click(".sheet[role=textbox]");
+  await win.app.click(".sheet[role=textbox]");
   return window;
 }
 
 const report = () =>
-  app.run(() => {
+  win.app.run(() => {
     const w = window as unknown as { __stamps?: number[] };
     const stat = (label: string) =>
       Array.from(document.querySelectorAll(".report .stat")).find((s) => s.querySelector("span")?.textContent === label)
@@ -48,36 +36,36 @@ const report = () =>
 
 describe("key timing in the window", () => {
   test("the footer band stands still while a test runs, in view and with the mouse moved", async () => {
-    await englishWordsTest(app, "words", "10");
-    const words = (await sheetWords(app)).slice(0, 10);
+    await englishWordsTest(win.app, "words", "10");
+    const words = (await sheetWords(win.app)).slice(0, 10);
     const window = await focusSheet();
     typeEvenly(words[0]);
-    await app.waitFor(() => document.body.hasAttribute("data-testing"));
-    await app.run(() => document.querySelector(".foot__marquee")?.scrollIntoView());
+    await win.app.waitFor(() => document.body.hasAttribute("data-testing"));
+    await win.app.run(() => document.querySelector(".foot__marquee")?.scrollIntoView());
     // Moving the mouse ends the typing mark; the test still runs.
     xdotool("mousemove", "--window", window, "200", "300", "mousemove", "--window", window, "210", "310");
-    await app.waitFor(
+    await win.app.waitFor(
       () => !document.body.hasAttribute("data-typing") && document.querySelector<HTMLElement>(".foot__marquee")?.dataset.state === "running",
     );
-    const band = () => app.run(() => getComputedStyle(document.querySelector(".foot__track")!).animationPlayState);
+    const band = () => win.app.run(() => getComputedStyle(document.querySelector(".foot__track")!).animationPlayState);
     expect(await band()).toBe("paused");
 
     typeEvenly(" " + words.slice(1).join(" "));
-    await app.waitFor(() => !!document.querySelector('[aria-label="Test result"]'), 20_000);
+    await win.app.waitFor(() => !!document.querySelector('[aria-label="Test result"]'), 20_000);
     expect(await report()).toMatchObject({ words: "10/10", testing: false });
-    await app.run(() => document.querySelector(".foot__marquee")?.scrollIntoView());
-    await app.waitFor(() => document.querySelector<HTMLElement>(".foot__marquee")?.dataset.state === "running");
+    await win.app.run(() => document.querySelector(".foot__marquee")?.scrollIntoView());
+    await win.app.waitFor(() => document.querySelector<HTMLElement>(".foot__marquee")?.dataset.state === "running");
     expect(await band()).toBe("running");
   });
 
   test("keys pressed 12 a second give the speed of that pace, though the page is busy while they come", async () => {
-    await englishWordsTest(app, "words", "10");
-    const words = (await sheetWords(app)).slice(0, 10);
+    await englishWordsTest(win.app, "words", "10");
+    const words = (await sheetWords(win.app)).slice(0, 10);
     expect(words.every((w) => /^[a-z]+$/.test(w)), words.join(" ")).toBe(true);
     await focusSheet();
     // The page records each key's time stamp; at the 25th key it is busy for 400 ms, so the keys
     // after it wait and are handled late.
-    await app.run(() => {
+    await win.app.run(() => {
       const w = window as unknown as { __stamps: number[] };
       w.__stamps = [];
       addEventListener(
@@ -94,7 +82,7 @@ describe("key timing in the window", () => {
     });
     const text = words.join(" ");
     typeEvenly(text);
-    await app.waitFor(() => !!document.querySelector('[aria-label="Test result"]'), 20_000);
+    await win.app.waitFor(() => !!document.querySelector('[aria-label="Test result"]'), 20_000);
     const got = await report();
     expect(got.words).toBe("10/10");
     expect(got.stamps).toHaveLength(text.length);

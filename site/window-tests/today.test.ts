@@ -2,9 +2,9 @@
 // its report and note, then the progress page, reached through the header, showing that result.
 import { describe, expect, test } from "vitest";
 import { charChordsForWord } from "../e2e/keys";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 const hydrated = () => Object.keys(document).some((k) => k.startsWith("__reactContainer"));
 

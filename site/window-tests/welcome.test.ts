@@ -1,9 +1,9 @@
 // A new learner in the real window: the welcome dialog over the home page of a fresh data
 // folder, a name typed with real key events, and no dialog after the app is started again.
 import { expect, test } from "vitest";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow({ open: false });
+const win = setUpWindow({ open: false });
 
 const chipSays = (label: string) => document.querySelector("a.chip-profile")?.getAttribute("aria-label") === label;
 const dialogOpen = () => !!document.querySelector<HTMLDialogElement>("dialog.onboard")?.open;

@@ -2,9 +2,9 @@
 // frozen prototype, payload types, keys that must reach the page, and the one-window rule.
 import { execFileSync } from "node:child_process";
 import { describe, expect, test } from "vitest";
-import { useWindow } from "./driver";
+import { setUpWindow } from "./driver";
 
-const win = useWindow();
+const win = setUpWindow();
 
 describe("window main", () => {
   test("opens at 1280 by 820, centred on the screen, titled Zendrava", async () => {

@@ -1,9 +1,10 @@
 "use client";
 
+import Image from "next/image";
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { Keyboard } from "@/keyboard";
 import { LAYOUTS, chordLabel, fingerSentence, tokenFromEvent, type Token } from "@/layouts";
-import { keyGameBest } from "@/settings";
+import { keyGameBest, useSetting } from "@/settings";
 import { useProfile } from "@/store";
 import {
   FLASH_MS,
@@ -54,17 +55,20 @@ export function KeyGame() {
   const [right, setRight] = useState(0);
   const [wrongCode, setWrongCode] = useState<string | null>(null);
   const [hint, setHint] = useState(false);
-  const [best, setBest] = useState<number | null>(null);
+  // A best won in this page shows at once, even when storage refuses it.
+  const [won, setWon] = useState<{ key: string; ms: number } | null>(null);
   const [previousBest, setPreviousBest] = useState<number | null>(null);
   const [result, setResult] = useState<GameResult | null>(null);
 
   const game = useRef<GameRecord>(freshGame());
   const pool = useMemo(() => poolFor(layout, setIndex), [layout, setIndex]);
 
-  // The stored best of this profile, layout and set, read again whenever one of them changes.
-  useEffect(() => {
-    setBest(profile ? keyGameBest(profileId ?? 0, layoutId, setIndex).read() : null);
-  }, [profile, profileId, layoutId, setIndex]);
+  // The stored best of this profile, layout and set, read again whenever one of them changes;
+  // none until the profile has loaded.
+  const bestKey = `${profileId ?? 0}:${layoutId}:${setIndex}`;
+  const bestSetting = useMemo(() => keyGameBest(profileId ?? 0, layoutId, setIndex), [profileId, layoutId, setIndex]);
+  const storedBest = useSetting(bestSetting);
+  const best = !profile ? null : won?.key === bestKey ? won.ms : storedBest;
 
   const choose = useCallback(
     (previous: Token | null) => {
@@ -109,9 +113,9 @@ export function KeyGame() {
   }, []);
 
   // Keys are read from the whole window only while a game is being played.
-  const latest = useRef({ best, choose, layoutId, profileId, setIndex });
+  const latest = useRef({ best, bestKey, choose, layoutId, profileId, setIndex });
   useLayoutEffect(() => {
-    latest.current = { best, choose, layoutId, profileId, setIndex };
+    latest.current = { best, bestKey, choose, layoutId, profileId, setIndex };
   });
   useEffect(() => {
     if (phase !== "play") return;
@@ -153,7 +157,7 @@ export function KeyGame() {
       if (beatsBest(done.avg, current.best)) {
         // A write that fails is ignored: the best still shows until the page is left.
         keyGameBest(current.profileId ?? 0, current.layoutId, current.setIndex).write(done.avg);
-        setBest(done.avg);
+        setWon({ key: current.bestKey, ms: done.avg });
       }
       setResult(done);
       setHint(false);
@@ -194,7 +198,7 @@ export function KeyGame() {
       <div className="keygame__stage card" aria-live="polite">
         {phase === "ready" && (
           <>
-            <img src="/brand/poses/speed.webp" width={140} height={140} alt="" />
+            <Image src="/brand/poses/speed.webp" width={140} height={140} alt="" loading="eager" />
             <h2>Find the key</h2>
             <p>A letter appears. Press its key as fast as you can, without looking down. 30 letters, timed.</p>
             <p className="hi" lang="hi">
@@ -223,7 +227,7 @@ export function KeyGame() {
         )}
         {phase === "done" && result !== null && (
           <>
-            <img src={resultPose(result.avg)} width={140} height={140} alt="" />
+            <Image src={resultPose(result.avg)} width={140} height={140} alt="" loading="eager" />
             <h2>{result.avg} ms per key</h2>
             <p>{resultLine(result, previousBest)}</p>
             <p className="muted">{slowestLine(layout, result.perKey)}</p>

@@ -1,3 +1,4 @@
+import Image from "next/image";
 import Link from "next/link";
 import { StartKeyboard } from "./StartKeyboard";
 
@@ -49,7 +50,7 @@ export function StartPage() {
             पहले पाठ से पहले: बैठने का सही तरीका और उँगलियों की सही जगह।
           </p>
         </div>
-        <img src="/brand/poses/hero.webp" width={160} height={160} alt="Yappu, the Zendrava mascot, ready to type" />
+        <Image src="/brand/poses/hero.webp" width={160} height={160} alt="Yappu, the Zendrava mascot, ready to type" loading="eager" />
       </header>
       <StartKeyboard />
       <div className="rule-grid" style={{ marginTop: "var(--space-2xl)" }}>

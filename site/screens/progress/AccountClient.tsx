@@ -1,6 +1,6 @@
 "use client";
 
-import { useEffect, useRef, useState, useSyncExternalStore, type ChangeEvent, type FormEvent } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, useSyncExternalStore, type ChangeEvent, type FormEvent } from "react";
 import { EXAMS } from "@/exams";
 import { ALL_LAYOUTS, LAYOUTS, type LayoutId } from "@/layouts";
 import {
@@ -83,25 +83,29 @@ export function AccountClient() {
   const pinInput = useRef<HTMLInputElement>(null);
   const fileInput = useRef<HTMLInputElement>(null);
   // The prompt as it is now, for a hash that finishes after the prompt has moved on.
-  const promptNow = useRef(prompt);
-  promptNow.current = prompt;
+  const promptNowRef = useRef<PinPrompt | null>(prompt);
 
   const activeId = active?.id;
   const shown = (profiles ?? []).filter((p) => p.id !== deletion.pending?.id && !deletion.deleted.has(p.id as number));
 
   // The prompt goes with its profile: deleted here or elsewhere, or waiting for its deletion.
+  // It is then drawn no more, and a hash that finishes later acts on nothing.
   const promptGone = prompt !== null && profiles !== undefined && !shown.some((p) => p.id === prompt.profile.id);
-  useEffect(() => {
-    if (promptGone) closePrompt();
-  }, [promptGone]);
-
+  if (promptGone) {
+    setPrompt(null);
+    setPinTry("");
+    setPinError("");
+  }
+  useLayoutEffect(() => {
+    promptNowRef.current = promptGone ? null : prompt;
+  });
   useEffect(() => {
     if (prompt) pinInput.current?.focus();
   }, [prompt]);
 
   function closePrompt() {
     // At once, not at the next drawing: a second hash of the same prompt finishing meanwhile acts no more.
-    promptNow.current = null;
+    promptNowRef.current = null;
     setPrompt(null);
     setPinTry("");
     setPinError("");
@@ -109,7 +113,7 @@ export function AccountClient() {
 
   function askPin(profile: ProfileRecord, intent: Intent) {
     const next = { profile, intent };
-    promptNow.current = next;
+    promptNowRef.current = next;
     setPrompt(next);
     setPinTry("");
     setPinError("");
@@ -149,10 +153,10 @@ export function AccountClient() {
     try {
       hash = await hashPin(pinTry, asked.profile.pinSalt ?? "");
     } catch {
-      if (promptNow.current === asked) setPinError(ACCOUNT_TEXT.pinCheckFailed);
+      if (promptNowRef.current === asked) setPinError(ACCOUNT_TEXT.pinCheckFailed);
       return;
     }
-    if (promptNow.current !== asked) return;
+    if (promptNowRef.current !== asked) return;
     if (hash !== asked.profile.pinHash) {
       setPinError(ACCOUNT_TEXT.pinMismatch);
       return;

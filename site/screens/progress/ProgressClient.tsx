@@ -1,7 +1,7 @@
 "use client";
 
 import Link from "next/link";
-import { memo, useMemo, useRef, useState } from "react";
+import { memo, useMemo, useState } from "react";
 import { Keyboard, type KeyHeat } from "@/keyboard";
 import { ALL_LAYOUTS, LAYOUTS, type Layout, type LayoutId } from "@/layouts";
 import { useKeyStats, useProfile, useResults, type KeyStat, type ResultRecord } from "@/store";
@@ -152,9 +152,10 @@ export function ProgressClient() {
   // Another layout's statistics take one read: until they arrive the page keeps showing the
   // layout it had, whole, rather than falling back to the empty loading block. Another
   // profile's page is never kept.
-  const last = useRef<{ profileId: number | undefined; layoutId: LayoutId; stats: KeyStat[] } | null>(null);
-  if (asked) last.current = { profileId, layoutId: wanted, stats: asked };
-  const held = asked ? last.current : last.current?.profileId === profileId ? last.current : null;
+  const [last, setLast] = useState<{ profileId: number | undefined; layoutId: LayoutId; stats: KeyStat[] } | null>(null);
+  if (asked && (last?.stats !== asked || last.layoutId !== wanted || last.profileId !== profileId))
+    setLast({ profileId, layoutId: wanted, stats: asked });
+  const held = asked ? { profileId, layoutId: wanted, stats: asked } : last?.profileId === profileId ? last : null;
   const layoutId = held?.layoutId ?? wanted;
   const stats = held?.stats;
   const layout = LAYOUTS[layoutId];

@@ -1,10 +1,10 @@
 "use client";
 
 import Link from "next/link";
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { keyOrder, openCount } from "@/content";
 import { LAYOUTS } from "@/layouts";
-import { DEFAULT_WHEELS, WHEELS, type TrainingWheels } from "@/settings";
+import { WHEELS, useHydrated, useSetting } from "@/settings";
 import { useProfile } from "@/store";
 import { TypingTest, type TestReport } from "@/typing";
 import { knownLayout } from "./progressFigures";
@@ -12,18 +12,11 @@ import { dayKey, lastSevenDays, streakDays } from "./streak";
 import { usePractisedDays } from "./usePractisedDays";
 import { stageStates, stageTest, todayStages, type TodayStage } from "./todayRoutine";
 
-/** False in the pre-rendered page and the first client draw, which must match it; true after. */
-function useStarted(): boolean {
-  const [started, setStarted] = useState(false);
-  useEffect(() => setStarted(true), []);
-  return started;
-}
-
 const NO_WEEK = Array.from({ length: 7 }, (_, i) => ({ key: String(i), on: false, title: undefined, letter: "" }));
 
 function StreakCard({ days }: { days: ReadonlySet<string> }) {
   // The days depend on the learner's clock, which the pre-rendered page cannot know.
-  const started = useStarted();
+  const started = useHydrated();
   const now = new Date();
   const streak = streakDays(days, now);
   const today = days.has(dayKey(now));
@@ -79,21 +72,17 @@ export function TodayClient() {
   const layout = LAYOUTS[knownLayout(profile?.layout)];
   const profileId = profile?.id ?? undefined;
   const [days, readDays] = usePractisedDays(profileId);
-  const [wheels, setWheels] = useState<TrainingWheels>(DEFAULT_WHEELS);
+  const wheels = useSetting(WHEELS);
   const [current, setCurrent] = useState<number | null>(null);
   const [finished, setFinished] = useState<number | null>(null);
   // The current stage keeps the form it had when it began: a "New keys" test that opens the
   // last key must still report as "New keys" rather than turn into a fresh "All the keys" test.
   const [held, setHeld] = useState<TodayStage | null>(null);
 
-  useEffect(() => {
-    setWheels(WHEELS.read());
-  }, [profileId]);
-
   const fresh = todayStages(openCount(profile, layout), keyOrder(layout).length);
   const stages = current !== null && held ? fresh.map((s, i) => (i === current ? held : s)) : fresh;
-  const stage = current !== null ? stages[current] : null;
-  const test = useMemo(() => (stage ? stageTest(stage, wheels) : null), [stage, wheels]);
+  // A stage's test is made once from its held form (set when it began), so it never restarts mid-stage.
+  const test = useMemo(() => (current !== null && held ? stageTest(held, wheels) : null), [current, held, wheels]);
 
   const begin = (index: number) => {
     setCurrent(index);

@@ -6,30 +6,29 @@ const NO_DAYS: ReadonlySet<string> = new Set();
 
 /** The practised days of a profile, read when the profile changes and on demand; a stale read is dropped. */
 export function usePractisedDays(profileId: number | undefined): [ReadonlySet<string>, () => void] {
-  const [days, setDays] = useState<ReadonlySet<string>>(NO_DAYS);
+  // The days are kept with the profile they were read for: another profile (or an unsaved one,
+  // which has no days) never shows them.
+  const [read, setRead] = useState<{ profileId: number; days: ReadonlySet<string> } | null>(null);
   const ticket = useRef(0);
-  const read = useCallback(() => {
+  const reread = useCallback(() => {
     const mine = ++ticket.current;
-    if (profileId === undefined) {
-      // An unsaved profile has no days: never show the previous profile's.
-      setDays(NO_DAYS);
-      return;
-    }
+    if (profileId === undefined) return;
     resultsOf(profileId).then(
       (rows) => {
-        if (mine === ticket.current) setDays(practisedDays(rows));
+        if (mine === ticket.current) setRead({ profileId, days: practisedDays(rows) });
       },
       () => {
-        if (mine === ticket.current) setDays(NO_DAYS);
+        if (mine === ticket.current) setRead({ profileId, days: NO_DAYS });
       },
     );
   }, [profileId]);
   useEffect(() => {
-    read();
+    const tickets = ticket;
+    reread();
     return () => {
-      ticket.current++;
+      tickets.current++;
     };
-  }, [read]);
-  return [days, read];
+  }, [reread]);
+  const days = read !== null && read.profileId === profileId ? read.days : NO_DAYS;
+  return [days, reread];
 }
-
