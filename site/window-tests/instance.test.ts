@@ -2,7 +2,7 @@
 // open and ends, so two windows never share one learner's database and local storage.
 import { execFileSync, spawn } from "node:child_process";
 import { expect, test } from "vitest";
-import { shippedBinary, setUpWindow } from "./driver";
+import { makeProfile, shippedBinary, setUpWindow } from "./driver";
 
 const win = setUpWindow();
 
@@ -43,4 +43,30 @@ test("a second launch brings the first window to the front and ends; the first k
   expect(await win.app.url()).toBe("zendrava://localhost/practice");
   expect(await win.app.run(() => localStorage.getItem("zv:instance-test"))).toBe("kept");
   expect(win.driver.appProcesses()).toEqual(expect.arrayContaining(processes));
+});
+
+test("without a session bus to ask, a launch still opens its window and quits on a session's end", async () => {
+  const profile = makeProfile();
+  const windows = appWindows();
+  // A desktop without D-Bus: there is no one to ask for the first instance, so this one is it.
+  const env = { ...profile.env, DBUS_SESSION_BUS_ADDRESS: "unix:path=/nonexistent/zendrava-test-bus" };
+  const app = spawn(shippedBinary, [], { env, stdio: ["ignore", "ignore", "pipe"] });
+  let stderr = "";
+  app.stderr?.on("data", (d) => (stderr += String(d)));
+  const exited = new Promise<number | null>((resolve) => app.once("exit", (code) => resolve(code)));
+  try {
+    for (const end = Date.now() + 30_000; appWindows() === windows; ) {
+      expect(app.exitCode, stderr).toBeNull();
+      if (Date.now() > end) throw new Error(`no second window appeared: ${stderr}`);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    expect(appWindows()).toBe(windows + 1);
+    expect(stderr).not.toContain("already running");
+    app.kill("SIGTERM");
+    expect(await exited).toBe(0);
+  } finally {
+    if (app.exitCode === null) app.kill("SIGKILL");
+    await exited;
+    profile.remove();
+  }
 });
