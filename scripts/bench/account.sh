@@ -4,18 +4,12 @@
 # download and to restore. Figures in docs/benchmarks.md under "Account page".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-server="${ZENDRAVA_TESTSERVER:-$root/build/shell/zendrava-testserver}"
-[ -x "$server" ] || { echo "account bench: $server is missing (make shell)" >&2; exit 1; }
-
-log="$(mktemp)"
+bench_name=account
+# shellcheck source=../lib/testserver.sh
+source "$root/scripts/lib/testserver.sh"
 backup="$(mktemp --suffix=.json)"
 script="$root/site/.account-bench.mjs"
-"$server" 0 >"$log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log" "$backup" "$script"' EXIT
-for _ in $(seq 100); do grep -q "listening on" "$log" && break; sleep 0.1; done
-base="$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -1)"
-[ -n "$base" ] || { echo "account bench: the test server did not start" >&2; exit 1; }
+cleanup_files+=("$backup" "$script")
 
 # The measuring script sits beside the site's packages so that it finds Playwright.
 cat >"$script" <<'JS'
@@ -31,6 +25,8 @@ const browser = await chromium.launch({
   args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
 });
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
+// A learner who has met the welcome dialog before: it would stand over the page.
+await page.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
 
 // Page-side clocks: when the list has all its rows, when every row shows its count of tests, every
 // animation frame, and when a backup's object URL is made or a restore's status line appears.

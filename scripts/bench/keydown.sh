@@ -20,6 +20,8 @@ const browser = await chromium.launch({
   args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
 });
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+// A learner who has met the welcome dialog before: it would stand over the page.
+await page.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
 
 // Each key-down is timed from the first listener of the window to a microtask queued by the last
 // one, which runs after React has rendered, committed and placed the caret for it.

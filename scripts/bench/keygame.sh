@@ -3,18 +3,12 @@
 # over whole games of 30 targets. Figures in docs/benchmarks.md under "Key game".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-server="${ZENDRAVA_TESTSERVER:-$root/build/shell/zendrava-testserver}"
-[ -x "$server" ] || { echo "keygame bench: $server is missing (make shell)" >&2; exit 1; }
-
-log="$(mktemp)"
-"$server" 0 >"$log" 2>&1 &
-pid=$!
+bench_name=keygame
+# shellcheck source=../lib/testserver.sh
+source "$root/scripts/lib/testserver.sh"
 # The measuring script sits beside the site's packages so that it finds Playwright.
 script="$root/site/.keygame-bench.mjs"
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log" "$script"' EXIT
-for _ in $(seq 100); do grep -q "listening on" "$log" && break; sleep 0.1; done
-base="$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -1)"
-[ -n "$base" ] || { echo "keygame bench: the test server did not start" >&2; exit 1; }
+cleanup_files+=("$script")
 
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
@@ -25,6 +19,8 @@ const browser = await chromium.launch({
   args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
 });
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+// A learner who has met the welcome dialog before: it would stand over the page.
+await page.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
 
 // Each key-down is timed from the first listener of the window (capture phase) to the moment the
 // new target is in the page, and to the end of the frame that paints it: a message posted from

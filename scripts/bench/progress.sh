@@ -5,17 +5,11 @@
 # Figures in docs/benchmarks.md under "Progress and today pages".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-server="${ZENDRAVA_TESTSERVER:-$root/build/shell/zendrava-testserver}"
-[ -x "$server" ] || { echo "progress bench: $server is missing (make shell)" >&2; exit 1; }
-
-log="$(mktemp)"
-"$server" 0 >"$log" 2>&1 &
-pid=$!
+bench_name=progress
+# shellcheck source=../lib/testserver.sh
+source "$root/scripts/lib/testserver.sh"
 script="$root/site/.progress-bench.mjs"
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log" "$script"' EXIT
-for _ in $(seq 100); do grep -q "listening on" "$log" && break; sleep 0.1; done
-base="$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -1)"
-[ -n "$base" ] || { echo "progress bench: the test server did not start" >&2; exit 1; }
+cleanup_files+=("$script")
 
 # The measuring script sits beside the site's packages so that it finds Playwright.
 cat >"$script" <<'JS'
@@ -199,6 +193,8 @@ async function todayOpen(page) {
 const rows = [];
 for (const n of [1000, 10000]) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  // A learner who has met the welcome dialog before: it would stand over the page.
+  await context.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
   await context.addInitScript(instrument);
   const page = await context.newPage();
   await page.goto(`${BASE}/progress`);

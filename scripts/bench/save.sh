@@ -76,6 +76,8 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const rows = [];
 for (const size of SIZES) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  // A learner who has met the welcome dialog before: it would stand over the page.
+  await context.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
   const page = await context.newPage();
   // The last key-down of a test, and the moment its report is in the page.
   await page.addInitScript(() => {
