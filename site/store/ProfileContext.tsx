@@ -32,18 +32,7 @@ export function altLabelFor(nav: Pick<Navigator, "platform" | "userAgent"> & { u
 const noChange = () => () => {};
 const platformAltLabel = () => altLabelFor(navigator);
 
-// The database starts opening when the provider first draws in the browser, so the open runs
-// while the rest of the page hydrates and the first profile read finds it ready.
-let openStarted = false;
-function startOpening() {
-  if (openStarted || typeof window === "undefined") return;
-  openStarted = true;
-  // A failed open fails the first read too, which then falls back to an unsaved guest.
-  db.open().catch(() => {});
-}
-
 export function ProfileProvider({ children }: { children: ReactNode }) {
-  startOpening();
   const [profile, setProfile] = useState<ProfileRecord | null>(null);
   const altLabel = useSyncExternalStore(noChange, platformAltLabel, () => "AltGr");
   // Loads may finish out of order; only the newest one is applied.
