@@ -17,7 +17,7 @@ all: shell
 
 setup: $(BUILD)/.setup
 
-$(BUILD)/.setup: scripts/setup.sh site/package-lock.json
+$(BUILD)/.setup: scripts/setup.sh scripts/lib/debian-packages.sh site/package-lock.json
 	@mkdir -p $(BUILD)
 	bash scripts/setup.sh
 	@touch $@

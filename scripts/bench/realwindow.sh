@@ -11,17 +11,9 @@ binary=${ZENDRAVA_AUTOMATION_BINARY:-$root/build/shell/zendrava-automation}
 # What the benchmark needs besides the build's packages: the program to compare with, a window
 # manager, X tools, and the headers of the two small tools below.
 packages=(klavaro matchbox-window-manager xdotool libx11-dev libxtst-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "realwindow: installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# shellcheck source=../lib/debian-packages.sh
+source "$root/scripts/lib/debian-packages.sh"
+install_missing realwindow "${packages[@]}"
 
 tools=$root/build/bench
 mkdir -p "$tools"
