@@ -365,6 +365,13 @@ test.describe("key handling on a long sheet", () => {
     await press(page, "Space");
     const second = keysForWord("english", words[1]);
     await press(page, second[0]);
+    // The start of the test scrolls the sheet into view; the footer band's visibility follows that
+    // scroll a moment later. Watch only once the page stands still.
+    for (let last = -1, now = await page.evaluate(() => window.scrollY); now !== last; ) {
+      await page.waitForTimeout(300);
+      [last, now] = [now, await page.evaluate(() => window.scrollY)];
+    }
+    await page.waitForTimeout(200);
 
     await page.evaluate(() => {
       const w = window as unknown as { __changed: string[]; __storage: number };
