@@ -306,7 +306,10 @@ test.describe("on-screen keyboard", () => {
     await expectColour(page, await bg("ShiftLeft"), await token("--color-accent-wash"));
     await expectColour(page, await bg("ShiftRight"), await token("--color-accent-wash"));
     await expectColour(page, await bg("KeyZ"), await token("--color-paper-3"));
-    expect(await computed(page, '[data-code="KeyZ"]', "transform")).toBe("matrix(1, 0, 0, 1, 0, 2)");
+    // Pressed 2 px down against its neighbour, with a thin bottom edge.
+    const top = (code: string) => page.locator(`[data-code="${code}"]`).evaluate((el) => el.getBoundingClientRect().top);
+    expect((await top("KeyZ")) - (await top("KeyX"))).toBe(2);
+    expect(await computed(page, '[data-code="KeyZ"]', "border-bottom-width")).toBe("1px");
     await expectColour(page, await bg("KeyP"), await token("--color-error"));
     expectNoErrors(pageErrors);
   });

@@ -3,6 +3,7 @@
 import { forwardRef, memo, useEffect, useImperativeHandle, useRef, useState } from "react";
 import { Keyboard, type KeyHeat, type KeyboardLayer } from "@/keyboard";
 import type { Layout } from "@/layouts";
+import { afterPaint } from "./afterPaint";
 
 export interface HeldKeys {
   /** The keys held down now and the layer their modifiers select. */
@@ -20,6 +21,9 @@ export interface TestKeyboardProps {
 
 const NONE: ReadonlySet<string> = new Set();
 
+/** Frames painted after a key before the keyboard shows its marks (see `afterPaint`). */
+export const KEYBOARD_FRAMES = 2;
+
 interface Marks {
   next: string | null;
   wrong: string | null;
@@ -28,26 +32,9 @@ interface Marks {
 }
 
 /**
- * Runs `fn` once the frame that is being prepared has been painted: from an animation frame,
- * a task after it. The browser paints the whole box around everything that changed in a frame,
- * so the keyboard's caps changing in the same frame as the typed words made each key repaint
- * most of the page; a frame later, the words are on the screen first and the caps paint alone.
- */
-function afterPaint(fn: () => void): () => void {
-  let timer: ReturnType<typeof setTimeout> | null = null;
-  const frame = requestAnimationFrame(() => {
-    timer = setTimeout(fn, 0);
-  });
-  return () => {
-    cancelAnimationFrame(frame);
-    if (timer !== null) clearTimeout(timer);
-  };
-}
-
-/**
  * The test's on-screen keyboard. Keys held and the layer live here, so a key going up or down
- * redraws only the keyboard, not the sheet; every change of its marks is drawn in the frame
- * after the one that shows the key's effect on the sheet.
+ * redraws only the keyboard, not the sheet; every change of its marks is drawn two frames after
+ * the one that shows the key's effect on the sheet (the hint strip takes the frame between).
  */
 export const TestKeyboard = memo(
   forwardRef<HeldKeys, TestKeyboardProps>(function TestKeyboard(p, ref) {
@@ -59,7 +46,7 @@ export const TestKeyboard = memo(
       cancel.current = afterPaint(() => {
         cancel.current = null;
         setShown(wanted.current);
-      });
+      }, KEYBOARD_FRAMES);
     };
     useImperativeHandle(ref, () => ({
       set(down, layer) {

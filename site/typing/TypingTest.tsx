@@ -13,7 +13,8 @@ import { TypingSession } from "./session";
 import { useLatest } from "./useLatest";
 import { SheetMeta } from "./SheetMeta";
 import { SplitPanes } from "./SplitPanes";
-import { TestKeyboard, type HeldKeys } from "./TestKeyboard";
+import { TestKeyboard, KEYBOARD_FRAMES, type HeldKeys } from "./TestKeyboard";
+import { useShownLater } from "./afterPaint";
 import { TextSize, useTextScale } from "./TextSize";
 import type { TestConfig, TestReport, TestState } from "./types";
 import { WordsBox } from "./WordsBox";
@@ -39,6 +40,10 @@ const FLASH_MS = 220;
 const IDLE_MS = 600;
 const PAUSE_MS = 1200;
 const PAUSE_KNOWN_MS = 2500;
+// A key's change reaches the typed words first; the hint strip, the keyboard and the live figures
+// follow one frame apart each, so no frame paints the box from the words down to the keyboard.
+const HINT_FRAMES = 1;
+const FIGURE_FRAMES = KEYBOARD_FRAMES + 1;
 
 /** A key the learner has mastered waits longer before its hint shows. */
 function wellKnown(stat: KeyStat | undefined): boolean {
@@ -257,6 +262,24 @@ export function TypingTest(props: TypingTestProps) {
     return c;
   }, [typed, words]);
 
+  const hint = useShownLater(
+    {
+      seq: p.seq,
+      next: p.next,
+      complete,
+      typed: snap?.cur.out ?? "",
+      visible: hintsVisible,
+      noBackspace: !!config.noBackspace,
+      fingers,
+      shownNext,
+    },
+    HINT_FRAMES,
+  );
+  const figures = useShownLater(
+    { idx: snap?.idx ?? 0, elapsed: snap?.elapsed ?? 0, keystrokes: snap?.keystrokes ?? 0, correct: snap?.correct ?? 0, correctSoFar },
+    FIGURE_FRAMES,
+  );
+
   if (report) {
     return (
       <ResultReport
@@ -317,11 +340,11 @@ export function TypingTest(props: TypingTestProps) {
         <SheetMeta
           config={config}
           split={split}
-          idx={snap.idx}
-          elapsed={snap.elapsed}
-          keystrokes={snap.keystrokes}
-          correct={snap.correct}
-          correctSoFar={correctSoFar}
+          idx={figures.idx}
+          elapsed={figures.elapsed}
+          keystrokes={figures.keystrokes}
+          correct={figures.correct}
+          correctSoFar={figures.correctSoFar}
           marksShown={marksShown}
           title={snap.title}
           lang={layout.lang}
@@ -362,18 +385,7 @@ export function TypingTest(props: TypingTestProps) {
         </div>
       </div>
       {showHints && (
-        <HintStrip
-          layout={layout}
-          altLabel={altLabel}
-          seq={p.seq}
-          next={p.next}
-          complete={complete}
-          typed={snap.cur.out}
-          visible={hintsVisible}
-          noBackspace={!!config.noBackspace}
-          fingers={fingers}
-          shownNext={shownNext}
-        />
+        <HintStrip layout={layout} altLabel={altLabel} {...hint} />
       )}
       {showKeyboard &&
         (split ? (

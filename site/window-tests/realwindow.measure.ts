@@ -6,7 +6,7 @@
 // 3. start-up: session request to the first paint and to "zendrava:ready" (hydrated, database
 //    open, profile read), beside a bare WebKitGTK window whose page does one IndexedDB write.
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { appendFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "vitest";
 import { Driver, Session, makeProfile } from "./driver";
@@ -26,6 +26,9 @@ const EXTRA_CSS = process.env.ZENDRAVA_BENCH_CSS ?? "";
 // Which parts run: "keys,pace,idle,startup" by default.
 const PARTS = new Set((process.env.ZENDRAVA_BENCH_PARTS ?? "keys,pace,idle,startup").split(","));
 const PACE_RUNS = Number(process.env.ZENDRAVA_BENCH_PACE_RUNS ?? 3);
+// ZENDRAVA_BENCH_TRACE=FILE: time lines of the first keys and of each pace run's end, written to FILE.
+const TRACE = process.env.ZENDRAVA_BENCH_TRACE ?? "";
+const traced = (line: string) => appendFileSync(TRACE, line + "\n");
 // To compare drawing policies: the same pages from the test server in the bare window with
 // accelerated compositing always on (ZENDRAVA_BENCH_ACCEL_ORIGIN is the server's address).
 const ACCEL_ORIGIN = process.env.ZENDRAVA_BENCH_ACCEL_ORIGIN ?? "";
@@ -254,6 +257,16 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
       }
       keys.push(...s, "space");
     }
+    if (TRACE) {
+      const boxes = await app.run(() =>
+        [".slab", ".sheet__meta", ".words-view", ".caret", ".hints", ".hands", ".kb", ".bench__foot", ".foot"].map((sel) => {
+          const r = document.querySelector(sel)?.getBoundingClientRect();
+          return r ? `${sel} ${Math.round(r.left)},${Math.round(r.top)} ${Math.round(r.width)}x${Math.round(r.height)}` : `${sel} none`;
+        }),
+      );
+      traced(`boxes (page coordinates, the window adds ${geometry(zWindow).height - view.inner} px at the top): ${boxes.join("; ")}`);
+      await app.run(startTrace);
+    }
     const perBlock = Math.ceil(keys.length / BLOCKS);
     const z: number[] = [];
     const k: number[] = [];
@@ -284,6 +297,19 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
       ] as const)
         times.slice(WARM_UP).forEach((t) => (t < 0 ? (list === z ? zMissed++ : kMissed++) : list.push(t)));
     }
+    if (TRACE) {
+      // The first keys' time lines, each counted from its key's event.
+      const trace = await app.run(() => (window as unknown as { __trace: [number, string][] }).__trace);
+      let t0 = 0;
+      let shown = 0;
+      for (const [t, what] of trace) {
+        if (what.startsWith("key ") && !what.startsWith("key up")) {
+          t0 = t;
+          if (++shown > 40) break;
+        }
+        if (t0) traced(`key trace: ${(t - t0).toFixed(1)} ${what}`);
+      }
+    }
     result.keys = { zendrava: z, klavaro: k, zMissed, kMissed, skippedWords: skipped, settleMs: SETTLE_MS };
     result.cpuPerKey = { web: webCpu / zKeys, ui: uiCpu / zKeys, keys: zKeys };
   }
@@ -301,6 +327,7 @@ async function pace(app: Session, result: Record<string, unknown>): Promise<void
     if (!words.every((w) => /^[a-z]+$/.test(w))) throw new Error(`words the pace run cannot type: ${words.join(" ")}`);
     xdotool("windowactivate", "--sync", await windowOf(TITLE));
     await app.click(".sheet[role=textbox]");
+    if (TRACE) await app.run(startTrace);
     await app.run(() => {
       const w = window as unknown as { __last: number; __report: number };
       w.__last = 0;
@@ -327,9 +354,72 @@ async function pace(app: Session, result: Record<string, unknown>): Promise<void
     });
     const ms = (text.length - 1) * GAP_MS;
     runs.push({ keys: text.length, ...got, pacedNet: (25 * 60_000) / ms, pacedRaw: (text.length * 12_000) / ms });
+    if (TRACE) {
+      await sleep(600);
+      const trace = await app.run(() => {
+        const w = window as unknown as { __last: number; __trace: [number, string][] };
+        return w.__trace.filter(([t]) => t >= w.__last - 200).map(([t, what]) => `${(t - w.__last).toFixed(1)} ${what}`);
+      });
+      for (const line of trace) traced(`trace of run ${i + 1}: ${line}`);
+    }
   }
   result.pace = { gapMs: GAP_MS, runs };
   progress("pace measured");
+}
+
+/**
+ * In the page: a time line of what happens around a test's end (ZENDRAVA_BENCH_TRACE=1): key
+ * events, the body's typing attributes, database transactions and their requests, animation
+ * frames, and the report's arrival; each entry is [performance.now(), what].
+ */
+function startTrace(): void {
+  const w = window as unknown as { __trace: [number, string][] };
+  const log = (what: string) => w.__trace.push([performance.now(), what]);
+  w.__trace = [];
+  addEventListener("keydown", (e) => log(`key ${e.code} (handled ${(performance.now() - e.timeStamp).toFixed(1)} ms after its stamp)`), true);
+  addEventListener("keyup", (e) => log(`key up ${e.code} (${(performance.now() - e.timeStamp).toFixed(1)} ms after its event)`), true);
+  new MutationObserver((list) => {
+    for (const m of list) if (m.attributeName) log(`body ${m.attributeName} ${document.body.hasAttribute(m.attributeName) ? "set" : "removed"}`);
+  }).observe(document.body, { attributes: true, attributeFilter: ["data-typing", "data-testing"] });
+  new MutationObserver((_, o) => {
+    if (document.querySelector('[aria-label="Test result"]')) {
+      log("report in the page");
+      o.disconnect();
+    }
+  }).observe(document.body, { subtree: true, childList: true });
+  const tx = IDBDatabase.prototype.transaction;
+  let n = 0;
+  IDBDatabase.prototype.transaction = function (this: IDBDatabase, ...args: Parameters<IDBDatabase["transaction"]>) {
+    const t = tx.apply(this, args);
+    const id = ++n;
+    const names = Array.isArray(args[0]) ? args[0].join("+") : String(args[0]);
+    log(`tx ${id} ${args[1] ?? "readonly"} ${names}`);
+    t.addEventListener("complete", () => log(`tx ${id} complete`));
+    t.addEventListener("abort", () => log(`tx ${id} abort`));
+    return t;
+  } as IDBDatabase["transaction"];
+  for (const [proto, names] of [
+    [IDBObjectStore.prototype, ["get", "getAll", "add", "put", "count", "openCursor"]],
+    [IDBIndex.prototype, ["get", "getAll", "count", "openCursor", "openKeyCursor", "getAllKeys"]],
+  ] as const) {
+    for (const name of names) {
+      const rec = proto as unknown as Record<string, (...a: unknown[]) => IDBRequest>;
+      const orig = rec[name];
+      rec[name] = function (this: IDBObjectStore | IDBIndex, ...a: unknown[]) {
+        const r = orig.apply(this, a);
+        const what = `${this.name}.${name}`;
+        r.addEventListener("success", () => log(`  ${what} done`));
+        return r;
+      };
+    }
+  }
+  let last = performance.now();
+  const frame = (t: number) => {
+    log(`frame (${(t - last).toFixed(0)} ms after the one before)`);
+    last = t;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
 }
 
 // ---- 2. idle ---------------------------------------------------------------------------------
