@@ -49,7 +49,7 @@ describe("export and restore", () => {
     await db.profiles.add({ name: "Asha", exam: "general", layout: "remington", createdAt: 1 });
     await saveResult(result(), { k: [2, 0, 300, 2] });
     // A second test is saved the moment the export has read the results, before it reads the statistics.
-    let saving: Promise<void> | undefined;
+    let saving: Promise<unknown> | undefined;
     const saveNow = (row: unknown) => {
       saving ??= Dexie.ignoreTransaction(() => saveResult(result({ ts: 2 }), { j: [2, 0, 300, 2] }));
       return row;

@@ -1,4 +1,5 @@
 import { db } from "./db";
+import { bestNetWpm } from "./queries";
 import type { KeyStat, KeyTally, LayoutId, ResultRecord } from "./types";
 
 export function keyStatId(profileId: number, layout: LayoutId, token: string): string {
@@ -45,19 +46,28 @@ export function mergeTally(
   return row;
 }
 
-/** Adds a finished test and merges its per-key tallies, all in one transaction: all of it or none. */
+/**
+ * Adds a finished test and merges its per-key tallies, all in one transaction: all of it or none.
+ * Returns the best net speed stored before it under the same profile, layout and label, read in
+ * that transaction before the result goes in (so a result never beats itself): one transaction
+ * in place of a read and a write, and each step's requests go out together. `read` is given the
+ * best as soon as it is known, so a caller keeps it even when the writes then fail.
+ */
 export async function saveResult(
   record: Omit<ResultRecord, "id">,
   tallies: Record<string, KeyTally>,
-): Promise<void> {
+  read?: (best: number | null) => void,
+): Promise<number | null> {
   const entries = Object.entries(tallies);
   const ids = entries.map(([token]) => keyStatId(record.profileId, record.layout, token));
-  await db.transaction("rw", [db.results, db.keystats], async () => {
-    // A copy, so the caller's record does not gain the assigned id.
-    await db.results.add({ ...record } as ResultRecord);
-    const old = await db.keystats.bulkGet(ids);
-    await db.keystats.bulkPut(
-      entries.map(([token, tally], i) => mergeTally(old[i], record.profileId, record.layout, token, tally)),
-    );
+  return db.transaction("rw", [db.results, db.keystats], async () => {
+    const [best, old] = await Promise.all([bestNetWpm(record.profileId, record.test, record.layout), db.keystats.bulkGet(ids)]);
+    read?.(best);
+    await Promise.all([
+      // A copy, so the caller's record does not gain the assigned id.
+      db.results.add({ ...record } as ResultRecord),
+      db.keystats.bulkPut(entries.map(([token, tally], i) => mergeTally(old[i], record.profileId, record.layout, token, tally))),
+    ]);
+    return best;
   });
 }

@@ -26,10 +26,12 @@ export async function saveTest(
   const outcome: SaveOutcome = { prevBest: null };
   if (profile?.id == null) return outcome;
   try {
-    // Read before the save, so a result never beats itself.
-    outcome.prevBest = await bestNetWpm(profile.id, record.test, layout.id);
-    if (record.words === 0) return outcome;
-    await saveResult(record, keys);
+    // Read before the save (in its transaction), so a result never beats itself.
+    if (record.words === 0) {
+      outcome.prevBest = await bestNetWpm(profile.id, record.test, layout.id);
+      return outcome;
+    }
+    outcome.prevBest = await saveResult(record, keys, (best) => (outcome.prevBest = best));
   } catch {
     outcome.failed = true;
     return outcome;

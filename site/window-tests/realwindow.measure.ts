@@ -387,6 +387,7 @@ function startTrace(): void {
       o.disconnect();
     }
   }).observe(document.body, { subtree: true, childList: true });
+  addEventListener("scroll", () => log(`scrolled to ${scrollY}`), { passive: true });
   const tx = IDBDatabase.prototype.transaction;
   let n = 0;
   IDBDatabase.prototype.transaction = function (this: IDBDatabase, ...args: Parameters<IDBDatabase["transaction"]>) {
