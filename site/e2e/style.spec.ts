@@ -132,6 +132,28 @@ test.describe("page-wide attributes", () => {
     expect(await computed(page, "#faded", "opacity")).toBe("0.18");
   });
 
+  test("a test's end brings the faded blocks back at once while the header fades back", async ({ page }) => {
+    await mount(page, `<p class="fade-when-typing" id="faded">options</p>`);
+    await page.emulateMedia({ reducedMotion: "no-preference" });
+    await page.mouse.move(600, 500);
+    await page.evaluate(() => {
+      document.body.setAttribute("data-typing", "");
+      document.body.setAttribute("data-testing", "");
+    });
+    // While a test runs, both dim and come back with the fade.
+    expect(await computed(page, "#faded", "transition-duration")).toBe("0.22s");
+    await expect.poll(() => computed(page, "#faded", "opacity")).toBe("0.18");
+    await expect.poll(() => computed(page, ".slab", "opacity")).toBe("0.18");
+    // The end takes both attributes away: the block is back in full at once, the header fades.
+    await page.evaluate(() => {
+      document.body.removeAttribute("data-typing");
+      document.body.removeAttribute("data-testing");
+    });
+    expect(await computed(page, "#faded", "opacity")).toBe("1");
+    expect(await computed(page, ".slab", "transition-duration")).toBe("0.22s");
+    await expect.poll(() => computed(page, ".slab", "opacity")).toBe("1");
+  });
+
   test("data-focus hides the header, footer and practice options and tightens the page", async ({ page }) => {
     await mount(page, `<div class="practice-options">options</div><div class="sheet"></div>`);
     // The fixture's own sheet: the home page under it has the demo's.
