@@ -10,7 +10,7 @@ binary=${ZENDRAVA_AUTOMATION_BINARY:-$root/build/shell/zendrava-automation}
 
 # What the benchmark needs besides the build's packages: the program to compare with, a window
 # manager, X tools, and the headers of the two small tools below.
-packages=(klavaro matchbox-window-manager xdotool libx11-dev libxtst-dev)
+packages=(klavaro matchbox-window-manager xdotool libx11-dev libxtst-dev libxdamage-dev)
 # shellcheck source=../lib/debian-packages.sh
 source "$root/scripts/lib/debian-packages.sh"
 install_missing realwindow "${packages[@]}"
@@ -19,6 +19,7 @@ tools=$root/build/bench
 mkdir -p "$tools"
 cc -O2 -Wall -o "$tools/keylat" "$root/scripts/bench/tools/keylat.c" -lX11 -lXtst
 cc -O2 -Wall -o "$tools/keypace" "$root/scripts/bench/tools/keypace.c" -lX11 -lXtst
+cc -O2 -Wall -o "$tools/damage" "$root/scripts/bench/tools/damage.c" -lX11 -lXdamage
 cc -O2 -Wall -o "$tools/bare-window" "$root/scripts/bench/tools/bare-window.c" $(pkg-config --cflags --libs webkit2gtk-4.1 gtk+-3.0)
 
 # ZENDRAVA_BENCH_ACCEL=1: the pages come from the test server into the bare window with
@@ -57,7 +58,7 @@ sleep 0.5
 
 (cd "$root/site" && DISPLAY="$display" WAYLAND_DISPLAY= ZENDRAVA_AUTOMATION_BINARY="$binary" \
   ZENDRAVA_WINDOW_MEASURE="$result.unused" ZENDRAVA_REALWINDOW_OUT="$result" \
-  ZENDRAVA_KEYLAT="$tools/keylat" ZENDRAVA_BARE_WINDOW="$tools/bare-window" ZENDRAVA_BENCH_ACCEL_ORIGIN="$origin" \
+  ZENDRAVA_KEYLAT="$tools/keylat" ZENDRAVA_DAMAGE="$tools/damage" ZENDRAVA_BARE_WINDOW="$tools/bare-window" ZENDRAVA_BENCH_ACCEL_ORIGIN="$origin" \
   dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot realwindow 2>&1 | tee "$result.log" | grep --line-buffered "^realwindow" >&2; exit "${PIPESTATUS[0]}") ||
   { tail -40 "$result.log" >&2; echo "realwindow: the measurement run failed" >&2; exit 1; }
 

@@ -6,7 +6,7 @@
 // 3. start-up: session request to the first paint and to "zendrava:ready" (hydrated, database
 //    open, profile read), beside a bare WebKitGTK window whose page does one IndexedDB write.
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
-import { appendFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { appendFileSync, mkdirSync, openSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "vitest";
 import { Driver, Session, makeProfile } from "./driver";
@@ -283,7 +283,10 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
       const procs = processes(driver);
       const w0 = sumCpu(procs.web);
       const u0 = cpuMs(procs.ui);
+      // Traced: what the window redraws during the first block's keys, rectangle by rectangle.
+      const damage = TRACE && b === 0 && process.env.ZENDRAVA_DAMAGE ? spawn(process.env.ZENDRAVA_DAMAGE, [zWindow, "5"], { stdio: ["ignore", openSync(TRACE, "a"), "ignore"] }) : null;
       const zt = pressTimed(zWindow, zRegion, block);
+      damage?.kill();
       webCpu += sumCpu(procs.web) - w0;
       uiCpu += cpuMs(procs.ui) - u0;
       zKeys += block.length;
