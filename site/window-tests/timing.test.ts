@@ -51,6 +51,8 @@ describe("key timing in the window", () => {
     const window = await focusSheet();
     typeEvenly(words[0]);
     await win.app.waitFor(() => document.body.hasAttribute("data-testing"));
+    // Every key of the word handled: one handled after the mouse moved would mark typing again.
+    await win.app.waitFor((n: number) => document.querySelector(".words .w")?.querySelectorAll(".g--ok").length === n, 10_000, words[0].length);
     // Scrolled to the band while the start's own scroll still runs, the page would end on the sheet.
     await scrollSettled();
     await win.app.run(() => document.querySelector(".foot__marquee")?.scrollIntoView());
