@@ -14,8 +14,5 @@ export default defineConfig({
     fileParallelism: false,
     testTimeout: 180_000,
     hookTimeout: 60_000,
-    // Now and then the practice sheet does not appear on a window's first visit to a typing page
-    // (under investigation); one more try in the same window keeps that from failing the suite.
-    retry: 1,
   },
 });

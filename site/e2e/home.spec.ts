@@ -253,6 +253,28 @@ test.describe("home page", () => {
     expectNoErrors(pageErrors);
   });
 
+  test("the header's and the hero's links fetch their pages when pointed at or focused, not when drawn", async ({
+    page,
+    pageErrors,
+  }) => {
+    const fetched: string[] = [];
+    page.on("request", (r) => void fetched.push(new URL(r.url()).pathname));
+    const pageOf = (route: string) => fetched.filter((p) => p === `${route}.txt` || p.startsWith(`${route}/`));
+    await page.goto("/");
+    await expect(page.locator("a.chip-profile")).toHaveAttribute("aria-label", "Account: Guest");
+    // A link that fetched its page once drawn would have done so by now.
+    await page.waitForTimeout(1000);
+    for (const route of ["/today", "/practice", "/progress", "/account"]) expect(pageOf(route), route).toEqual([]);
+
+    await page.locator('.slab__links a[href="/today"]').hover();
+    await expect.poll(() => pageOf("/today").length).toBeGreaterThan(0);
+    await page.locator('.hero__cta a[href="/practice"]').focus();
+    await expect.poll(() => pageOf("/practice").length).toBeGreaterThan(0);
+    await page.locator('.hero__cta a[href="/practice"]').click();
+    await expect(page.locator(".sheet[role=textbox]")).toBeVisible();
+    expectNoErrors(pageErrors);
+  });
+
   test("the demo's layout switch restarts it and patches the profile the practice page follows", async ({
     page,
     pageErrors,

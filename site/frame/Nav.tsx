@@ -1,10 +1,10 @@
 "use client";
 
 import Image from "next/image";
-import Link from "next/link";
 import { usePathname } from "next/navigation";
 import { useProfile } from "@/store";
 import { avatarInitial } from "./avatar";
+import { IntentLink } from "./IntentLink";
 import { ACCOUNT_LINK, isCurrentPath, NAV_LINKS } from "./navLinks";
 import { ThemeToggle } from "./ThemeToggle";
 
@@ -30,22 +30,22 @@ export function Nav() {
 
   const links = NAV_LINKS.map((link) => (
     <li key={link.href}>
-      <Link href={link.href} aria-current={isCurrentPath(path, link.href) ? "page" : undefined}>
+      <IntentLink href={link.href} aria-current={isCurrentPath(path, link.href) ? "page" : undefined}>
         {link.label}
-      </Link>
+      </IntentLink>
     </li>
   ));
 
   return (
     <header className="slab">
       <div className="slab__row wrap">
-        <Link href="/" className="slab__brand" aria-label="Zendrava home">
+        <IntentLink href="/" className="slab__brand" aria-label="Zendrava home">
           <Image className="slab__logo" src="/brand/yappu-icon.png" width={32} height={32} alt="" loading="eager" fetchPriority="high" />
           <span className="slab__word">
             <span>Zen</span>
             <b>drava</b>
           </span>
-        </Link>
+        </IntentLink>
         <nav className="slab__nav" aria-label="Primary">
           <ul className="slab__links">{links}</ul>
           <details className="slab__menu">
@@ -55,19 +55,19 @@ export function Nav() {
             <ul className="slab__menu-list">
               {links}
               <li>
-                <Link href={ACCOUNT_LINK.href}>{ACCOUNT_LINK.label}</Link>
+                <IntentLink href={ACCOUNT_LINK.href}>{ACCOUNT_LINK.label}</IntentLink>
               </li>
             </ul>
           </details>
         </nav>
         <div className="slab__tools">
           <ThemeToggle />
-          <Link href={ACCOUNT_LINK.href} className="chip-profile" aria-label={`Account: ${chip.name}`}>
+          <IntentLink href={ACCOUNT_LINK.href} className="chip-profile" aria-label={`Account: ${chip.name}`}>
             <span className="avatar" aria-hidden="true">
               {chip.initial}
             </span>
             <span className="chip-profile__name">{chip.name}</span>
-          </Link>
+          </IntentLink>
         </div>
       </div>
     </header>

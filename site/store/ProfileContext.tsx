@@ -32,7 +32,28 @@ export function altLabelFor(nav: Pick<Navigator, "platform" | "userAgent"> & { u
 const noChange = () => () => {};
 const platformAltLabel = () => altLabelFor(navigator);
 
+// The page's first profile read starts when the provider first draws in the browser, so the
+// database's open and the read run while the rest of the page hydrates; the first load after
+// hydration takes its result instead of starting the read only then.
+let firstRead: Promise<ProfileRecord> | undefined;
+let firstReadStarted = false;
+function startFirstRead() {
+  if (firstReadStarted || typeof window === "undefined") return;
+  firstReadStarted = true;
+  firstRead = ensureProfile("remington");
+  // A failure is the first load's to handle: it falls back to an unsaved Guest.
+  firstRead.catch(() => {});
+}
+
+/** The read started while the page hydrated, once; every later load reads again. */
+function readProfile(): Promise<ProfileRecord> {
+  const read = firstRead ?? ensureProfile("remington");
+  firstRead = undefined;
+  return read;
+}
+
 export function ProfileProvider({ children }: { children: ReactNode }) {
+  startFirstRead();
   const [profile, setProfile] = useState<ProfileRecord | null>(null);
   const altLabel = useSyncExternalStore(noChange, platformAltLabel, () => "AltGr");
   // Loads may finish out of order; only the newest one is applied.
@@ -47,7 +68,7 @@ export function ProfileProvider({ children }: { children: ReactNode }) {
         // The start-up benchmark times the window to here: hydrated, database open, profile read.
         if (ticket === 1) performance.mark?.("zendrava:ready");
       };
-      ensureProfile("remington").then(apply, () => apply(newGuest("remington")));
+      readProfile().then(apply, () => apply(newGuest("remington")));
     };
     load();
     window.addEventListener(PROFILE_EVENT, load);

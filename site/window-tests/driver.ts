@@ -128,7 +128,8 @@ function send(url: string, method: string, body?: unknown): Promise<{ status: nu
   });
 }
 
-function descendants(pid: number): number[] {
+/** The processes a process has started, theirs among them (a shell's web, network and GPU processes). */
+export function descendants(pid: number): number[] {
   let children: number[] = [];
   try {
     for (const task of readdirSync(`/proc/${pid}/task`))
@@ -141,7 +142,7 @@ function descendants(pid: number): number[] {
 }
 
 // So that the next window starts on an empty screen and the profile folder can be removed.
-async function waitForExit(pids: number[], timeoutMs = 10_000): Promise<void> {
+export async function waitForExit(pids: number[], timeoutMs = 10_000): Promise<void> {
   const end = Date.now() + timeoutMs;
   while (pids.some(running) && Date.now() < end) await sleep(50);
 }

@@ -2,7 +2,7 @@
 // open and ends, so two windows never share one learner's database and local storage.
 import { execFileSync, spawn } from "node:child_process";
 import { expect, test } from "vitest";
-import { makeProfile, shippedBinary, setUpWindow } from "./driver";
+import { descendants, makeProfile, shippedBinary, setUpWindow, waitForExit } from "./driver";
 
 const win = setUpWindow();
 
@@ -54,6 +54,8 @@ test("without a session bus to ask, a launch still opens its window and quits on
   let stderr = "";
   app.stderr?.on("data", (d) => (stderr += String(d)));
   const exited = new Promise<number | null>((resolve) => app.once("exit", (code) => resolve(code)));
+  // Its web and network processes write into the profile until they end, after the app itself.
+  let tree: number[] = [];
   try {
     for (const end = Date.now() + 30_000; appWindows() === windows; ) {
       expect(app.exitCode, stderr).toBeNull();
@@ -62,11 +64,13 @@ test("without a session bus to ask, a launch still opens its window and quits on
     }
     expect(appWindows()).toBe(windows + 1);
     expect(stderr).not.toContain("already running");
+    tree = descendants(app.pid ?? 0);
     app.kill("SIGTERM");
     expect(await exited).toBe(0);
   } finally {
     if (app.exitCode === null) app.kill("SIGKILL");
     await exited;
+    await waitForExit(tree);
     profile.remove();
   }
 });

@@ -19,6 +19,16 @@ async function focusSheet(): Promise<string> {
   return window;
 }
 
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+/** Waits until the page stands still: the test's first key scrolls the sheet into view smoothly. */
+async function scrollSettled(): Promise<void> {
+  for (let last = -1, now = await win.app.run(() => window.scrollY); now !== last; ) {
+    await sleep(300);
+    [last, now] = [now, await win.app.run(() => window.scrollY)];
+  }
+}
+
 const report = () =>
   win.app.run(() => {
     const w = window as unknown as { __stamps?: number[] };
@@ -41,6 +51,10 @@ describe("key timing in the window", () => {
     const window = await focusSheet();
     typeEvenly(words[0]);
     await win.app.waitFor(() => document.body.hasAttribute("data-testing"));
+    // Every key of the word handled: one handled after the mouse moved would mark typing again.
+    await win.app.waitFor((n: number) => document.querySelector(".words .w")?.querySelectorAll(".g--ok").length === n, 10_000, words[0].length);
+    // Scrolled to the band while the start's own scroll still runs, the page would end on the sheet.
+    await scrollSettled();
     await win.app.run(() => document.querySelector(".foot__marquee")?.scrollIntoView());
     // Moving the mouse ends the typing mark; the test still runs.
     xdotool("mousemove", "--window", window, "200", "300", "mousemove", "--window", window, "210", "310");

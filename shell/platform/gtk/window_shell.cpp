@@ -343,6 +343,12 @@ Result<void> buildWindow(Shell& shell) {
   // the web process at about four cores and delayed the practice sheet by seconds; drawing without
   // it costs a fraction of one core.
   webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // A page left for another is destroyed, never kept suspended in the back-forward cache. WebKit
+  // suspends a cached page with its IndexedDB transactions still open, and the database then
+  // answers no other page until the process ends: a page left while it was making the database
+  // (the first start) or writing to it left every later page without its profile. The pages come
+  // from memory and draw from stored state, so a page loaded again costs little.
+  webkit_settings_set_enable_page_cache(settings, FALSE);
   // The window tests read the page's console (policy refusals among it) from the process's output.
   if (shell.options.automation) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
 

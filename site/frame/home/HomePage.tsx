@@ -2,6 +2,7 @@ import Link from "next/link";
 import type { ReactNode } from "react";
 import { EXAMS } from "@/exams";
 import { ExamFacts } from "../ExamFacts";
+import { IntentLink } from "../IntentLink";
 import { StructuredData } from "../StructuredData";
 import { faqStructuredData, layoutCards, QUESTIONS, STEPS } from "./content";
 import { HeroDemo } from "./HeroDemo";
@@ -40,12 +41,12 @@ export function HomePage() {
             your browser. No Hindi keyboard to install, no sign-up. Your progress stays on this computer.
           </p>
           <p className="hero__cta">
-            <Link href="/practice" className="btn btn--fill">
+            <IntentLink href="/practice" className="btn btn--fill">
               Start lesson 1
-            </Link>
-            <Link href="/learn/remington" className="link-arrow">
+            </IntentLink>
+            <IntentLink href="/learn/remington" className="link-arrow">
               See the Remington key chart
-            </Link>
+            </IntentLink>
           </p>
         </div>
         <HeroDemo />
