@@ -48,7 +48,9 @@ test.describe("first steps", () => {
     await expect(litKey(page)).toHaveAttribute("data-code", "KeyA");
     await expect(page.locator(".hands figcaption")).toHaveText(/left little finger/i);
     const codes = ["KeyS", "KeyD", "KeyF", "KeyJ", "KeyK", "KeyL", "Semicolon", "Space", "KeyA"];
-    for (const code of codes) {
+    for (const [i, code] of codes.entries()) {
+      // The learner is at the window: the walk goes on past the ten seconds after which it rests.
+      await page.mouse.move(100 + i, 100);
       await page.clock.runFor(1100);
       await expect(litKey(page)).toHaveAttribute("data-code", code);
     }
