@@ -35,7 +35,7 @@ if (r.pace) {
     );
 }
 if (r.idle)
-  for (const page of ["/", "/practice"])
+  for (const page of Object.keys(r.idle).filter((k) => k !== "seconds"))
     console.log(`Idle ${r.idle.seconds} s on ${page}: web process ${r.idle[page].web.toFixed(2)} % of a core, UI process ${r.idle[page].ui.toFixed(2)} %`);
 const s = r.startup;
 if (s) {

@@ -310,6 +310,30 @@ test.describe("footer band", () => {
     await expect(band).toHaveAttribute("data-state", "paused");
   });
 
+  test("stops once the learner has left the window alone for ten seconds, and moves on at the next input", async ({ page }) => {
+    await page.emulateMedia({ reducedMotion: "no-preference" });
+    await page.setViewportSize({ width: 1280, height: 4000 });
+    await page.clock.install();
+    await page.goto("/exams");
+    const band = page.locator(".foot__marquee");
+    await expect(band).toHaveAttribute("data-state", "running");
+    await page.clock.runFor(9_000);
+    await expect(band).toHaveAttribute("data-state", "running");
+    await page.mouse.move(200, 200);
+    await page.clock.runFor(9_000);
+    await expect(band).toHaveAttribute("data-state", "running");
+    await page.clock.runFor(1_000);
+    await expect(band).toHaveAttribute("data-state", "paused");
+    expect(await playState(page)).toBe("paused");
+    for (const wake of [() => page.mouse.move(300, 300), () => page.keyboard.press("Shift"), () => page.mouse.wheel(0, 40)]) {
+      await wake();
+      await expect(band).toHaveAttribute("data-state", "running");
+      expect(await playState(page)).toBe("running");
+      await page.clock.runFor(10_000);
+      await expect(band).toHaveAttribute("data-state", "paused");
+    }
+  });
+
   test("stands still while the learner types, even in view", async ({ page }) => {
     await page.emulateMedia({ reducedMotion: "no-preference" });
     await page.setViewportSize({ width: 1280, height: 4000 });

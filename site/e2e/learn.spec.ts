@@ -48,13 +48,41 @@ test.describe("first steps", () => {
     await expect(litKey(page)).toHaveAttribute("data-code", "KeyA");
     await expect(page.locator(".hands figcaption")).toHaveText(/left little finger/i);
     const codes = ["KeyS", "KeyD", "KeyF", "KeyJ", "KeyK", "KeyL", "Semicolon", "Space", "KeyA"];
-    for (const code of codes) {
+    for (const [i, code] of codes.entries()) {
+      // The learner is at the window: the walk goes on past the ten seconds after which it rests.
+      await page.mouse.move(100 + i, 100);
       await page.clock.runFor(1100);
       await expect(litKey(page)).toHaveAttribute("data-code", code);
     }
     await expect(page.getByRole("link", { name: "Start step 1 of the key path" })).toHaveAttribute("href", "/practice?source=path");
     await expect(page.getByRole("link", { name: "Play find-the-key" })).toHaveAttribute("href", "/keys");
     expectNoErrors(pageErrors);
+  });
+
+  test("the walk waits while the learner is away or the keyboard is out of view, and goes on from the same key", async ({ page }) => {
+    await page.setViewportSize({ width: 1280, height: 700 });
+    await page.clock.install();
+    await page.goto("/learn/start");
+    const walk = page.locator(":has(> .kb-scroll)");
+    await expect(walk).toHaveAttribute("data-state", "running");
+    await page.clock.runFor(1100);
+    await expect(litKey(page)).toHaveAttribute("data-code", "KeyS");
+    // Ten seconds without input: the walk stops where it is.
+    await page.clock.runFor(8900);
+    await expect(walk).toHaveAttribute("data-state", "paused");
+    const stoppedAt = await litKey(page).getAttribute("data-code");
+    await page.clock.runFor(5500);
+    await expect(litKey(page)).toHaveAttribute("data-code", stoppedAt!);
+    // Out of view it waits too, whatever the learner does.
+    await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await expect(walk).toHaveAttribute("data-state", "paused");
+    await page.mouse.move(100, 100);
+    await page.clock.runFor(3300);
+    await expect(litKey(page)).toHaveAttribute("data-code", stoppedAt!);
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await expect(walk).toHaveAttribute("data-state", "running");
+    await page.clock.runFor(1100);
+    await expect(litKey(page)).not.toHaveAttribute("data-code", stoppedAt!);
   });
 
   test("keeps 'a' lit when reduced motion is preferred", async ({ page }) => {

@@ -1,23 +1,22 @@
 "use client";
 
 import { useEffect, useRef, type ReactNode } from "react";
+import { watchMotion } from "./attention";
 
 /**
- * The footer's moving band. It moves only while some of it is in the window: out of view its
- * animation is paused ("data-state" paused), so a page at rest draws nothing. The stylesheet
- * also stops it while a test runs or the learner types.
+ * The footer's moving band. It moves only while some of it is in the window and the learner is
+ * at the window (see `watchAttention`): otherwise its animation is paused ("data-state" paused),
+ * so a page at rest draws nothing. It takes up where it stopped. The stylesheet also stops it
+ * while a test runs or the learner types.
  */
 export function Marquee({ children }: { children: ReactNode }) {
   const band = useRef<HTMLDivElement>(null);
   useEffect(() => {
     const el = band.current;
-    if (!el || typeof IntersectionObserver === "undefined") return;
-    const observer = new IntersectionObserver((entries) => {
-      const state = entries[entries.length - 1]?.isIntersecting ? "running" : "paused";
-      if (el.dataset.state !== state) el.dataset.state = state;
+    if (!el) return;
+    return watchMotion(el, (move) => {
+      el.dataset.state = move ? "running" : "paused";
     });
-    observer.observe(el);
-    return () => observer.disconnect();
   }, []);
   return (
     <div className="foot__marquee" aria-hidden="true" ref={band} data-state="paused">

@@ -2,7 +2,8 @@
 // 1. key press to the first changed pixel of the words area on a ~550-word practice sheet, in
 //    blocks interleaved with the same keys in Debian's Klavaro (its speed exercise), on the same
 //    display and window manager; the web process's CPU time per key;
-// 2. CPU of the web and UI processes over an idle stretch on the home and practice pages;
+// 2. CPU of the web and UI processes over an idle stretch on the home and practice pages and on a
+//    page whose footer band is in view;
 // 3. start-up: session request to the first paint and to "zendrava:ready" (hydrated, database
 //    open, profile read), beside a bare WebKitGTK window whose page does one IndexedDB write.
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
@@ -19,6 +20,7 @@ const KEYS = Number(process.env.ZENDRAVA_BENCH_KEYS ?? 300);
 const BLOCKS = Number(process.env.ZENDRAVA_BENCH_BLOCKS ?? 6);
 const SHEET_WORDS = Number(process.env.ZENDRAVA_BENCH_SHEET ?? 550);
 const IDLE_S = Number(process.env.ZENDRAVA_BENCH_IDLE_S ?? 30);
+const IDLE_PAGES = ["/", "/practice", "/exams"];
 const STARTUP_RUNS = Number(process.env.ZENDRAVA_STARTUP_RUNS ?? 7);
 const SETTLE_MS = Number(process.env.ZENDRAVA_BENCH_SETTLE_MS ?? 200);
 // For trying out a change of drawing without a rebuild: a style sheet added to the practice page.
@@ -431,7 +433,8 @@ async function idle(driver: Driver, app: Session, result: Record<string, unknown
   {
     const idle: Record<string, { web: number; ui: number }> = {};
     xdotool("windowactivate", "--sync", await windowOf(TITLE));
-    for (const page of ["/", "/practice"]) {
+    // The home and practice pages, and a short page whose footer band is in the window from the start.
+    for (const page of IDLE_PAGES) {
       await app.navigate(ORIGIN + page);
       await app.waitFor(() => document.readyState === "complete" && !!document.querySelector(".chip-profile"), 20_000);
       if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
