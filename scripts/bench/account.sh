@@ -14,19 +14,16 @@ cleanup_files+=("$backup" "$script")
 # The measuring script sits beside the site's packages so that it finds Playwright.
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
+import { asOnboarded, launchChromium } from "../scripts/lib/browser.mjs";
 
 const PROFILES = 20;
 const RESULTS = 10_000;
 const BIG = 5_000; // results of profile 2, the one backed up
 const RUNS = 5;
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
-});
+const browser = await launchChromium(chromium);
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
-// A learner who has met the welcome dialog before: it would stand over the page.
-await page.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
+await asOnboarded(page);
 
 // Page-side clocks: when the list has all its rows, when every row shows its count of tests, every
 // animation frame, and when a backup's object URL is made or a restore's status line appears.

@@ -13,15 +13,12 @@ script="$root/site/.keydown-bench.mjs"
 cleanup_files+=("$script")
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
+import { asOnboarded, launchChromium } from "../scripts/lib/browser.mjs";
 import { keysOf } from "../scripts/lib/qwerty.mjs";
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
-});
+const browser = await launchChromium(chromium);
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-// A learner who has met the welcome dialog before: it would stand over the page.
-await page.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
+await asOnboarded(page);
 
 // Each key-down is timed from the first listener of the window to a microtask queued by the last
 // one, which runs after React has rendered, committed and placed the caret for it.

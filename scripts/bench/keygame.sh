@@ -12,15 +12,12 @@ cleanup_files+=("$script")
 
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
+import { asOnboarded, launchChromium } from "../scripts/lib/browser.mjs";
 
 const GAMES = Number(process.env.GAMES ?? 10);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
-});
+const browser = await launchChromium(chromium);
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-// A learner who has met the welcome dialog before: it would stand over the page.
-await page.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
+await asOnboarded(page);
 
 // Each key-down is timed from the first listener of the window (capture phase) to the moment the
 // new target is in the page, and to the end of the frame that paints it: a message posted from

@@ -14,13 +14,11 @@ cleanup_files+=("$script")
 # The measuring script sits beside the site's packages so that it finds Playwright.
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
+import { asOnboarded, launchChromium } from "../scripts/lib/browser.mjs";
 
 const BASE = process.env.BASE;
 const RUNS = 5;
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
-});
+const browser = await launchChromium(chromium);
 
 // Every IndexedDB read that hands over a list is stamped when its rows arrive; every change to the
 // page is stamped by a mutation observer, with the next frame after it as the time it was painted.
@@ -193,8 +191,7 @@ async function todayOpen(page) {
 const rows = [];
 for (const n of [1000, 10000]) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-  // A learner who has met the welcome dialog before: it would stand over the page.
-  await context.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
+  await asOnboarded(context);
   await context.addInitScript(instrument);
   const page = await context.newPage();
   await page.goto(`${BASE}/progress`);

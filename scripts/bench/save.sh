@@ -14,6 +14,7 @@ script="$root/site/.save-bench.mjs"
 cleanup_files+=("$script")
 cat >"$script" <<'JS'
 import { chromium } from "playwright-core";
+import { asOnboarded, launchChromium } from "../scripts/lib/browser.mjs";
 import { keysOf } from "../scripts/lib/qwerty.mjs";
 
 const SIZES = (process.env.SIZES ?? "1000,10000,100000").split(",").map(Number);
@@ -21,10 +22,7 @@ const SIZES = (process.env.SIZES ?? "1000,10000,100000").split(",").map(Number);
 const LABELS = 50;
 const RUNS = 5;
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu"],
-});
+const browser = await launchChromium(chromium);
 
 // Adds `count` results of profile 1 in one transaction, as earlier tests would have stored them.
 function seed({ count, labels }) {
@@ -76,8 +74,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const rows = [];
 for (const size of SIZES) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-  // A learner who has met the welcome dialog before: it would stand over the page.
-  await context.addInitScript(() => localStorage.setItem("zv:onboarded", "1"));
+  await asOnboarded(context);
   const page = await context.newPage();
   // The last key-down of a test, and the moment its report is in the page.
   await page.addInitScript(() => {
