@@ -213,7 +213,15 @@ export function TypingTest(props: TypingTestProps) {
       e.stopPropagation();
       el.focus({ preventScroll: true });
     };
-    const onMove = () => clearTyping();
+    // WebKit also sends a mouse move when the page scrolls under a resting pointer (the test's
+    // first key scrolls the sheet into view), at the same place on the screen: only a pointer that
+    // has moved brings the dimmed parts back.
+    let at: { x: number; y: number } | null = null;
+    const onMove = (e: MouseEvent) => {
+      const moved = at ? e.screenX !== at.x || e.screenY !== at.y : e.movementX !== 0 || e.movementY !== 0;
+      at = { x: e.screenX, y: e.screenY };
+      if (moved) clearTyping();
+    };
     window.addEventListener("keydown", onKey, true);
     window.addEventListener("mousemove", onMove);
     return () => {
