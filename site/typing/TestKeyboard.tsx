@@ -3,7 +3,7 @@
 import { forwardRef, memo, useEffect, useImperativeHandle, useRef, useState } from "react";
 import { Keyboard, type KeyHeat, type KeyboardLayer } from "@/keyboard";
 import type { Layout } from "@/layouts";
-import { afterPaint } from "./afterPaint";
+import { showLater } from "./afterPaint";
 
 export interface HeldKeys {
   /** The keys held down now and the layer their modifiers select. */
@@ -40,33 +40,19 @@ export const TestKeyboard = memo(
   forwardRef<HeldKeys, TestKeyboardProps>(function TestKeyboard(p, ref) {
     const wanted = useRef<Marks>({ next: p.next, wrong: p.wrong, down: NONE, layer: 0 });
     const [shown, setShown] = useState<Marks>(wanted.current);
-    const cancel = useRef<(() => void) | null>(null);
-    const show = () => {
-      if (cancel.current) return;
-      cancel.current = afterPaint(() => {
-        cancel.current = null;
-        setShown(wanted.current);
-      }, KEYBOARD_FRAMES);
-    };
+    const [later] = useState(() => showLater<Marks>(KEYBOARD_FRAMES, setShown));
     useImperativeHandle(ref, () => ({
       set(down, layer) {
         wanted.current = { ...wanted.current, down, layer };
-        show();
+        later.show(wanted.current);
       },
     }));
     useEffect(() => {
       if (wanted.current.next === p.next && wanted.current.wrong === p.wrong) return;
       wanted.current = { ...wanted.current, next: p.next, wrong: p.wrong };
-      show();
-      // `show` only reads refs.
-    }, [p.next, p.wrong]);
-    useEffect(
-      () => () => {
-        cancel.current?.();
-        cancel.current = null;
-      },
-      [],
-    );
+      later.show(wanted.current);
+    }, [p.next, p.wrong, later]);
+    useEffect(() => () => later.cancel(), [later]);
     return (
       <Keyboard
         layout={p.layout}

@@ -1,6 +1,6 @@
 "use client";
 
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 
 /**
  * Runs `fn` once `frames` frames have been painted: from an animation frame, a task after it,
@@ -38,28 +38,44 @@ export function sameFields<T extends object>(a: T, b: T): boolean {
 }
 
 /**
+ * Shows the newest of the values handed to `show` once `frames` frames have been painted: values
+ * that come meanwhile join the pending one, so a burst of keys never holds the view back longer.
+ */
+export function showLater<T>(
+  frames: number,
+  apply: (value: T) => void,
+): { show: (value: T) => void; cancel: () => void; readonly pending: boolean } {
+  let wanted: T;
+  let pending: (() => void) | null = null;
+  return {
+    show(value) {
+      wanted = value;
+      pending ??= afterPaint(() => {
+        pending = null;
+        apply(wanted);
+      }, frames);
+    },
+    cancel() {
+      pending?.();
+      pending = null;
+    },
+    get pending() {
+      return pending !== null;
+    },
+  };
+}
+
+/**
  * `value` as it stood `frames` painted frames ago at most: a change is shown after that many
- * frames, and changes that come meanwhile join it (the newest one is shown), so a burst of keys
- * never holds the view back for longer.
+ * frames, and changes that come meanwhile join it (the newest one is shown).
  */
 export function useShownLater<T extends object>(value: T, frames: number): T {
   const [shown, setShown] = useState(value);
-  const wanted = useRef(value);
-  const cancel = useRef<(() => void) | null>(null);
+  const [later] = useState(() => showLater<T>(frames, setShown));
   useEffect(() => {
-    wanted.current = value;
-    if (cancel.current || sameFields(value, shown)) return;
-    cancel.current = afterPaint(() => {
-      cancel.current = null;
-      setShown(wanted.current);
-    }, frames);
+    // While a change waits, the newest value joins it, even one equal to what is shown.
+    if (later.pending || !sameFields(value, shown)) later.show(value);
   });
-  useEffect(
-    () => () => {
-      cancel.current?.();
-      cancel.current = null;
-    },
-    [],
-  );
+  useEffect(() => () => later.cancel(), [later]);
   return shown;
 }

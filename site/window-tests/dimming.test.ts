@@ -3,20 +3,13 @@
 // dimmed; moving the mouse brings them back.
 import { describe, expect, test } from "vitest";
 import { setUpWindow } from "./driver";
-import { englishWordsTest, windowOf, xdotool } from "./practicePage";
+import { englishWordsTest, scrollSettled, windowOf, xdotool } from "./practicePage";
 
 const win = setUpWindow();
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
 const typing = () => win.app.run(() => document.body.hasAttribute("data-typing"));
-
-async function scrollSettled(): Promise<void> {
-  for (let last = -1, now = await win.app.run(() => window.scrollY); now !== last; ) {
-    await sleep(300);
-    [last, now] = [now, await win.app.run(() => window.scrollY)];
-  }
-}
 
 describe("dimming while typing", () => {
   test("stays through the first key's scroll with the mouse at rest, and goes when the mouse moves", async () => {
@@ -34,7 +27,7 @@ describe("dimming while typing", () => {
 
     xdotool("key", "t");
     await win.app.waitFor(() => document.body.hasAttribute("data-typing"), 10_000);
-    await scrollSettled();
+    await scrollSettled(win.app);
     expect(await win.app.run(() => window.scrollY)).toBeGreaterThan(start);
     expect(await typing()).toBe(true);
 

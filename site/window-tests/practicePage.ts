@@ -54,6 +54,14 @@ export async function englishWordsTest(app: Session, mode: "words" | "time", lim
 export const sheetWords = (app: Session) =>
   app.run(() => Array.from(document.querySelectorAll(".words .w"), (w) => w.textContent ?? ""));
 
+/** Waits until the page stands still: the test's first key scrolls the sheet into view smoothly. */
+export async function scrollSettled(app: Session): Promise<void> {
+  for (let last = -1, now = await app.run(() => window.scrollY); now !== last; ) {
+    await sleep(300);
+    [last, now] = [now, await app.run(() => window.scrollY)];
+  }
+}
+
 export function xdotool(...args: string[]): string {
   return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
 }

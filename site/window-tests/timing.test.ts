@@ -3,7 +3,7 @@
 // footer band stands still while the test runs.
 import { describe, expect, test } from "vitest";
 import { setUpWindow } from "./driver";
-import { englishWordsTest, sheetWords, typePaced, windowOf, xdotool } from "./practicePage";
+import { englishWordsTest, scrollSettled, sheetWords, typePaced, windowOf, xdotool } from "./practicePage";
 
 const win = setUpWindow();
 
@@ -17,16 +17,6 @@ async function focusSheet(): Promise<string> {
   xdotool("windowfocus", "--sync", window);
   await win.app.click(".sheet[role=textbox]");
   return window;
-}
-
-const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-
-/** Waits until the page stands still: the test's first key scrolls the sheet into view smoothly. */
-async function scrollSettled(): Promise<void> {
-  for (let last = -1, now = await win.app.run(() => window.scrollY); now !== last; ) {
-    await sleep(300);
-    [last, now] = [now, await win.app.run(() => window.scrollY)];
-  }
 }
 
 const report = () =>
@@ -54,7 +44,7 @@ describe("key timing in the window", () => {
     // Every key of the word handled: one handled after the mouse moved would mark typing again.
     await win.app.waitFor((n: number) => document.querySelector(".words .w")?.querySelectorAll(".g--ok").length === n, 10_000, words[0].length);
     // Scrolled to the band while the start's own scroll still runs, the page would end on the sheet.
-    await scrollSettled();
+    await scrollSettled(win.app);
     await win.app.run(() => document.querySelector(".foot__marquee")?.scrollIntoView());
     // Moving the mouse ends the typing mark; the test still runs.
     xdotool("mousemove", "--window", window, "200", "300", "mousemove", "--window", window, "210", "310");
