@@ -44,7 +44,7 @@ if (s) {
   const peers = Object.keys(s);
   const width = Math.max(...peers.map((p) => (names[p] ?? p).length));
   const label = (p) => (names[p] ?? p).padEnd(width);
-  console.log(`Start-up (${s.zendrava.ready.length} runs each, interleaved, from the session request that starts the process):`);
+  console.log(`Start-up (${s.bare.ready.length} runs each, interleaved, from the session request that starts the process):`);
   console.log(`  first paint: ${peers.map((p) => `${names[p] ?? p} ${ms(median(s[p].paint))}`).join(", ")}`);
   // Counted from the page's own time origin, run by run.
   const sinceOrigin = (p, key) => median(s[p][key].map((x, i) => x - s[p].origin[i]));
@@ -54,5 +54,5 @@ if (s) {
   }
   const ratio = (p) => (median(s[p].ready) / median(s.bare.ready)).toFixed(2);
   console.log(`  ratio to the bare window: ${peers.filter((p) => p !== "bare").map((p) => `${names[p] ?? p} ${ratio(p)}x`).join(", ")}`);
-  if (s.next) console.log(`  Zendrava over the minimal Next page: ${(median(s.zendrava.ready) / median(s.next.ready)).toFixed(2)}x`);
+  if (s.next && s.zendrava) console.log(`  Zendrava over the minimal Next page: ${(median(s.zendrava.ready) / median(s.next.ready)).toFixed(2)}x`);
 }

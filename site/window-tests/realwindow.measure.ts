@@ -458,11 +458,22 @@ async function idle(driver: Driver, app: Session, result: Record<string, unknown
 // of scripts/bench/floor.sh) the same bare window serving a minimal page of the site's own
 // architecture, its write made directly ("next") or through Dexie ("next+dexie").
 const FLOOR_DIR = process.env.ZENDRAVA_FLOOR_DIR ?? "";
-const STARTUP_PEERS: Record<string, string[] | null> = {
-  zendrava: null,
-  bare: [],
-  ...(FLOOR_DIR ? { next: [`--dir=${FLOOR_DIR}`], "next+dexie": [`--dir=${FLOOR_DIR}`, "--url=bare://localhost/dexie"] } : {}),
-};
+// To try a change of the export without rebuilding the shell, ZENDRAVA_STARTUP_DIRS adds peers
+// that the bare window serves from a folder ("name=PATH,name=PATH"); ZENDRAVA_STARTUP_PEERS keeps
+// only the named peers (the bare window always runs: the ratios are taken against it).
+const STARTUP_PEERS: Record<string, string[] | null> = Object.fromEntries(
+  Object.entries({
+    zendrava: null,
+    bare: [],
+    ...(FLOOR_DIR ? { next: [`--dir=${FLOOR_DIR}`], "next+dexie": [`--dir=${FLOOR_DIR}`, "--url=bare://localhost/dexie"] } : {}),
+    ...Object.fromEntries(
+      (process.env.ZENDRAVA_STARTUP_DIRS ?? "")
+        .split(",")
+        .filter(Boolean)
+        .map((peer) => [peer.slice(0, peer.indexOf("=")), [`--dir=${peer.slice(peer.indexOf("=") + 1)}`]]),
+    ),
+  }).filter(([name]) => name === "bare" || !process.env.ZENDRAVA_STARTUP_PEERS || process.env.ZENDRAVA_STARTUP_PEERS.split(",").includes(name)),
+);
 /** One start of a peer: from the session request to the page's time origin, first paint, the end of its scripts (load event) and ready. */
 interface StartTimes {
   paint: number[];
@@ -506,7 +517,14 @@ async function startupTimes() {
         t.paint.push(page.origin + page.paint - spawned);
         t.origin.push(page.origin - spawned);
         t.loaded.push(page.origin + page.loaded - spawned);
-        if (TRACE) traced(`startup ${which} ${JSON.stringify({ ...page, origin: Math.round(page.origin - spawned) })}`);
+        if (TRACE) {
+          // A probe page of an experiment (ZENDRAVA_STARTUP_DIRS) may leave its own timeline.
+          await app.waitFor(() => !("__startupTrace" in window) || (window as unknown as { __startupTrace: { done: boolean } }).__startupTrace.done, 20_000);
+          const probe = await app.run(() => (window as unknown as { __startupTrace?: unknown }).__startupTrace ?? null);
+          // The bare window's answers (BARE_WINDOW_LOG=1), on the page's clock.
+          const answers = [...d.console.matchAll(/bare-window answers ([\d.]+) (\S+)/g)].map((m) => [Math.round(Number(m[1]) - page.origin), m[2].replace(/^.*\//, "")]);
+          traced(`startup ${which} ${JSON.stringify({ ...page, origin: Math.round(page.origin - spawned), probe, answers })}`);
+        }
         await app.close();
       } finally {
         await d.stop();

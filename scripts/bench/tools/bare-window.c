@@ -76,6 +76,8 @@ static void answerFromDir(WebKitURISchemeRequest* request, gpointer data) {
   }
   char* bytes = NULL;
   gsize length = 0;
+  // BARE_WINDOW_LOG=1: the wall-clock time (ms) of each answer, to set beside the page's own clock.
+  if (g_getenv("BARE_WINDOW_LOG")) g_printerr("bare-window answers %.1f %s\n", g_get_real_time() / 1000.0, path);
   if (file && g_file_get_contents(file, &bytes, &length, NULL)) finish(request, 200, bytes, length, typeOf(file));
   else finish(request, 404, g_strdup("not found"), 9, "text/plain; charset=utf-8");
   g_free(file);
