@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real-window benchmark: key press to first changed pixel of the words area beside Debian's
 # Klavaro, web-process CPU per key, idle CPU, start-up beside a bare WebKitGTK window.
-# the same window serving a minimal page of the site's architecture (scripts/bench/floor.sh).
+# the same window serving a minimal page of the site's architecture (scripts/bench/tools/floor.sh).
 # Runs site/window-tests/realwindow.measure.ts under Xvfb with a small window manager.
 # Figures in docs/benchmarks.md under "Real window".
 set -euo pipefail
@@ -26,7 +26,7 @@ cc -O2 -Wall -o "$tools/bare-window" "$root/scripts/bench/tools/bare-window.c" $
 # The start-up floor of the site's architecture, built with the site's installed packages.
 floor=
 case ",${ZENDRAVA_BENCH_PARTS:-startup}," in
-  *,startup,*) floor=$(bash "$root/scripts/bench/floor.sh") ;;
+  *,startup,*) floor=$(bash "$root/scripts/bench/tools/floor.sh") ;;
 esac
 
 # ZENDRAVA_BENCH_ACCEL=1: the pages come from the test server into the bare window with

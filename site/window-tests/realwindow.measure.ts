@@ -6,7 +6,7 @@
 //    page whose footer band is in view;
 // 3. start-up: session request to the first paint and to "zendrava:ready" (hydrated, database
 //    open, profile read), beside a bare WebKitGTK window whose page does one IndexedDB write and
-//    the same window serving a minimal page of the site's architecture (scripts/bench/floor.sh).
+//    the same window serving a minimal page of the site's architecture (scripts/bench/tools/floor.sh).
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
 import { appendFileSync, mkdirSync, openSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -455,7 +455,7 @@ async function idle(driver: Driver, app: Session, result: Record<string, unknown
 
 // ---- 3. start-up -----------------------------------------------------------------------------
 // The peers: Zendrava, the bare window's one-line page, and (with ZENDRAVA_FLOOR_DIR, the export
-// of scripts/bench/floor.sh) the same bare window serving a minimal page of the site's own
+// of scripts/bench/tools/floor.sh) the same bare window serving a minimal page of the site's own
 // architecture, its write made directly ("next") or through Dexie ("next+dexie").
 const FLOOR_DIR = process.env.ZENDRAVA_FLOOR_DIR ?? "";
 // To try a change of the export without rebuilding the shell, ZENDRAVA_STARTUP_DIRS adds peers

@@ -1,7 +1,7 @@
 import type { NextConfig } from "next";
 
 // The start-up floor of the site's own architecture: a static export built by the same Next.js,
-// React and bundler as the site, from the site's installed packages (scripts/bench/floor.sh).
+// React and bundler as the site, from the site's installed packages (scripts/bench/tools/floor.sh).
 const nextConfig: NextConfig = {
   output: "export",
   trailingSlash: false,

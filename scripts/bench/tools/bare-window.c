@@ -4,7 +4,7 @@
 //   bare-window [--accel=never|always] [--url=URL] [--dir=PATH]
 // --url loads another page instead (the test server's pages, to compare drawing policies);
 // --dir serves a static export from the window's own scheme instead of the one-line page (the
-// floor of the site's architecture, scripts/bench/floor.sh): "/" is index.html, a path without
+// floor of the site's architecture, scripts/bench/tools/floor.sh): "/" is index.html, a path without
 // an extension is that path's .html file, and every answer carries its Content-Type header.
 // Automation is always allowed, so WebKitWebDriver can start and drive it.
 #include <gtk/gtk.h>

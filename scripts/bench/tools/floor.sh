@@ -4,7 +4,7 @@
 # record, at "/" directly and at "/dexie" through Dexie), with the site's own installed packages.
 # Prints the export's folder, which bare-window serves with --dir.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 src=$root/scripts/bench/floor
 work=$root/build/bench/floor
 [ -d "$root/site/node_modules/next" ] || { echo "floor: site/node_modules is not installed (run make setup)" >&2; exit 1; }
