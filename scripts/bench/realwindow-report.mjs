@@ -54,5 +54,7 @@ if (s) {
   }
   const ratio = (p) => (median(s[p].ready) / median(s.bare.ready)).toFixed(2);
   console.log(`  ratio to the bare window: ${peers.filter((p) => p !== "bare").map((p) => `${names[p] ?? p} ${ratio(p)}x`).join(", ")}`);
-  if (s.next && s.zendrava) console.log(`  Zendrava over the minimal Next page: ${(median(s.zendrava.ready) / median(s.next.ready)).toFixed(2)}x`);
+  const floors = ["next", "next+dexie"].filter((p) => s[p]);
+  if (s.zendrava && floors.length)
+    console.log(`  Zendrava over the ${floors.map((p) => `${names[p]} ${(median(s.zendrava.ready) / median(s[p].ready)).toFixed(2)}x`).join(", ")}`);
 }
