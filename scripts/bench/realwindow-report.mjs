@@ -40,9 +40,21 @@ if (r.idle)
 const s = r.startup;
 if (s) {
   const list = (xs) => xs.map((x) => x.toFixed(0)).join(", ");
-  console.log(`Start-up (${s.zendrava.ready.length} runs each, from the session request that starts the process):`);
-  console.log(`  first paint: Zendrava ${ms(median(s.zendrava.paint))}, bare window ${ms(median(s.bare.paint))}`);
-  console.log(`  interactive: Zendrava ${ms(median(s.zendrava.ready))} [${list(s.zendrava.ready)}]`);
-  console.log(`               bare window ${ms(median(s.bare.ready))} [${list(s.bare.ready)}]`);
-  console.log(`  ratio ${(median(s.zendrava.ready) / median(s.bare.ready)).toFixed(2)}x`);
+  const names = { zendrava: "Zendrava", bare: "bare window", next: "minimal Next page", "next+dexie": "minimal Next + Dexie" };
+  const peers = Object.keys(s);
+  const width = Math.max(...peers.map((p) => (names[p] ?? p).length));
+  const label = (p) => (names[p] ?? p).padEnd(width);
+  console.log(`Start-up (${s.bare.ready.length} runs each, interleaved, from the session request that starts the process):`);
+  console.log(`  first paint: ${peers.map((p) => `${names[p] ?? p} ${ms(median(s[p].paint))}`).join(", ")}`);
+  // Counted from the page's own time origin, run by run.
+  const sinceOrigin = (p, key) => median(s[p][key].map((x, i) => x - s[p].origin[i]));
+  for (const p of peers) {
+    const after = s[p].origin ? `  (time origin ${ms(median(s[p].origin))}; after it: load event ${ms(sinceOrigin(p, "loaded"))}, ready ${ms(sinceOrigin(p, "ready"))})` : "";
+    console.log(`  interactive: ${label(p)} ${ms(median(s[p].ready))} [${list(s[p].ready)}]${after}`);
+  }
+  const ratio = (p) => (median(s[p].ready) / median(s.bare.ready)).toFixed(2);
+  console.log(`  ratio to the bare window: ${peers.filter((p) => p !== "bare").map((p) => `${names[p] ?? p} ${ratio(p)}x`).join(", ")}`);
+  const floors = ["next", "next+dexie"].filter((p) => s[p]);
+  if (s.zendrava && floors.length)
+    console.log(`  Zendrava over the ${floors.map((p) => `${names[p]} ${(median(s.zendrava.ready) / median(s[p].ready)).toFixed(2)}x`).join(", ")}`);
 }

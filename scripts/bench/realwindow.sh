@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real-window benchmark: key press to first changed pixel of the words area beside Debian's
 # Klavaro, web-process CPU per key, idle CPU, start-up beside a bare WebKitGTK window.
+# the same window serving a minimal page of the site's architecture (scripts/bench/tools/floor.sh).
 # Runs site/window-tests/realwindow.measure.ts under Xvfb with a small window manager.
 # Figures in docs/benchmarks.md under "Real window".
 set -euo pipefail
@@ -21,6 +22,12 @@ cc -O2 -Wall -o "$tools/keylat" "$root/scripts/bench/tools/keylat.c" -lX11 -lXts
 cc -O2 -Wall -o "$tools/keypace" "$root/scripts/bench/tools/keypace.c" -lX11 -lXtst
 cc -O2 -Wall -o "$tools/damage" "$root/scripts/bench/tools/damage.c" -lX11 -lXdamage
 cc -O2 -Wall -o "$tools/bare-window" "$root/scripts/bench/tools/bare-window.c" $(pkg-config --cflags --libs webkit2gtk-4.1 gtk+-3.0)
+
+# The start-up floor of the site's architecture, built with the site's installed packages.
+floor=
+case ",${ZENDRAVA_BENCH_PARTS:-startup}," in
+  *,startup,*) floor=$(bash "$root/scripts/bench/tools/floor.sh") ;;
+esac
 
 # ZENDRAVA_BENCH_ACCEL=1: the pages come from the test server into the bare window with
 # accelerated compositing always on, to compare the drawing policies.
@@ -58,7 +65,7 @@ sleep 0.5
 
 (cd "$root/site" && DISPLAY="$display" WAYLAND_DISPLAY= ZENDRAVA_AUTOMATION_BINARY="$binary" \
   ZENDRAVA_WINDOW_MEASURE="$result.unused" ZENDRAVA_REALWINDOW_OUT="$result" \
-  ZENDRAVA_KEYLAT="$tools/keylat" ZENDRAVA_DAMAGE="$tools/damage" ZENDRAVA_BARE_WINDOW="$tools/bare-window" ZENDRAVA_BENCH_ACCEL_ORIGIN="$origin" \
+  ZENDRAVA_KEYLAT="$tools/keylat" ZENDRAVA_DAMAGE="$tools/damage" ZENDRAVA_BARE_WINDOW="$tools/bare-window" ZENDRAVA_FLOOR_DIR="$floor" ZENDRAVA_BENCH_ACCEL_ORIGIN="$origin" \
   dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot realwindow 2>&1 | tee "$result.log" | grep --line-buffered "^realwindow" >&2; exit "${PIPESTATUS[0]}") ||
   { tail -40 "$result.log" >&2; echo "realwindow: the measurement run failed" >&2; exit 1; }
 

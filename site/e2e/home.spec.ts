@@ -331,6 +331,29 @@ test.describe("home page", () => {
     expectNoErrors(pageErrors);
   });
 
+  test("the home page fetches no other page until the learner points at a link or focuses it, the exam bar's among them", async ({
+    page,
+    pageErrors,
+  }) => {
+    // The router fetches a page ahead as a payload request of its own ("fetch").
+    const fetched: string[] = [];
+    page.on("request", (r) => {
+      if (r.resourceType() === "fetch") fetched.push(new URL(r.url()).pathname);
+    });
+    await page.goto("/");
+    await expect(page.locator(".hero__demo .bench")).toBeVisible();
+    await page.waitForLoadState("networkidle");
+    expect(fetched).toEqual([]);
+
+    const vh = page.viewportSize()!.height;
+    await page.evaluate((y) => window.scrollTo(0, y), Math.ceil(0.9 * vh) + 1);
+    const button = page.locator(".sticky-cta a");
+    await expect(button).not.toHaveAttribute("tabindex", "-1");
+    await button.hover();
+    await expect.poll(() => fetched.some((p) => p.startsWith("/exam"))).toBe(true);
+    expectNoErrors(pageErrors);
+  });
+
   test("sections come from the exam profiles and the layouts, with seven closed questions as FAQ data", async ({
     request,
     page,

@@ -5,7 +5,8 @@
 // 2. CPU of the web and UI processes over an idle stretch on the home and practice pages and on a
 //    page whose footer band is in view;
 // 3. start-up: session request to the first paint and to "zendrava:ready" (hydrated, database
-//    open, profile read), beside a bare WebKitGTK window whose page does one IndexedDB write.
+//    open, profile read), beside a bare WebKitGTK window whose page does one IndexedDB write and
+//    the same window serving a minimal page of the site's architecture (scripts/bench/tools/floor.sh).
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
 import { appendFileSync, mkdirSync, openSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -453,29 +454,77 @@ async function idle(driver: Driver, app: Session, result: Record<string, unknown
 }
 
 // ---- 3. start-up -----------------------------------------------------------------------------
+// The peers: Zendrava, the bare window's one-line page, and (with ZENDRAVA_FLOOR_DIR, the export
+// of scripts/bench/tools/floor.sh) the same bare window serving a minimal page of the site's own
+// architecture, its write made directly ("next") or through Dexie ("next+dexie").
+const FLOOR_DIR = process.env.ZENDRAVA_FLOOR_DIR ?? "";
+// To try a change of the export without rebuilding the shell, ZENDRAVA_STARTUP_DIRS adds peers
+// that the bare window serves from a folder ("name=PATH,name=PATH"); ZENDRAVA_STARTUP_PEERS keeps
+// only the named peers (the bare window always runs: the ratios are taken against it).
+const STARTUP_PEERS: Record<string, string[] | null> = Object.fromEntries(
+  Object.entries({
+    zendrava: null,
+    bare: [],
+    ...(FLOOR_DIR ? { next: [`--dir=${FLOOR_DIR}`], "next+dexie": [`--dir=${FLOOR_DIR}`, "--url=bare://localhost/dexie"] } : {}),
+    ...Object.fromEntries(
+      (process.env.ZENDRAVA_STARTUP_DIRS ?? "")
+        .split(",")
+        .filter(Boolean)
+        .map((peer) => [peer.slice(0, peer.indexOf("=")), [`--dir=${peer.slice(peer.indexOf("=") + 1)}`]]),
+    ),
+  }).filter(([name]) => name === "bare" || !process.env.ZENDRAVA_STARTUP_PEERS || process.env.ZENDRAVA_STARTUP_PEERS.split(",").includes(name)),
+);
+/** One start of a peer: from the session request to the page's time origin, first paint, the end of its scripts (load event) and ready. */
+interface StartTimes {
+  paint: number[];
+  ready: number[];
+  origin: number[];
+  loaded: number[];
+}
+
 async function startupTimes() {
-  const startup = { zendrava: { paint: [] as number[], ready: [] as number[] }, bare: { paint: [] as number[], ready: [] as number[] } };
+  const startup: Record<string, StartTimes> = {};
+  for (const which of Object.keys(STARTUP_PEERS)) startup[which] = { paint: [], ready: [], origin: [], loaded: [] };
   for (let i = 0; i < STARTUP_RUNS; i++) {
-    for (const which of ["zendrava", "bare"] as const) {
+    for (const [which, args] of Object.entries(STARTUP_PEERS)) {
       const d = await Driver.start(makeProfile());
       try {
         const spawned = performance.timeOrigin + performance.now();
         let app: Session;
-        if (which === "zendrava") app = await d.open();
+        if (args === null) app = await d.open();
         else {
           const v = await d.request<{ sessionId: string }>("POST", "/session", {
-            capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: bareWindow, args: [] } } },
+            capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: bareWindow, args } } },
           });
           app = new Session(d, v.sessionId);
         }
         await app.waitFor(() => performance.getEntriesByName("zendrava:ready").length > 0, 20_000);
-        const page = await app.run(() => ({
-          origin: performance.timeOrigin,
-          ready: performance.getEntriesByName("zendrava:ready")[0].startTime,
-          paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
-        }));
-        startup[which].ready.push(page.origin + page.ready - spawned);
-        startup[which].paint.push(page.origin + page.paint - spawned);
+        const page = await app.run(() => {
+          const nav = performance.getEntriesByType("navigation")[0] as PerformanceNavigationTiming | undefined;
+          return {
+            origin: performance.timeOrigin,
+            ready: performance.getEntriesByName("zendrava:ready")[0].startTime,
+            paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
+            loaded: nav?.loadEventStart ?? NaN,
+            scripts: performance
+              .getEntriesByType("resource")
+              .filter((r) => (r as PerformanceResourceTiming).initiatorType === "script")
+              .map((r) => [r.name.replace(/^.*\//, ""), Math.round(r.startTime), Math.round((r as PerformanceResourceTiming).responseEnd)]),
+          };
+        });
+        const t = startup[which];
+        t.ready.push(page.origin + page.ready - spawned);
+        t.paint.push(page.origin + page.paint - spawned);
+        t.origin.push(page.origin - spawned);
+        t.loaded.push(page.origin + page.loaded - spawned);
+        if (TRACE) {
+          // A probe page of an experiment (ZENDRAVA_STARTUP_DIRS) may leave its own timeline.
+          await app.waitFor(() => !("__startupTrace" in window) || (window as unknown as { __startupTrace: { done: boolean } }).__startupTrace.done, 20_000);
+          const probe = await app.run(() => (window as unknown as { __startupTrace?: unknown }).__startupTrace ?? null);
+          // The bare window's answers (BARE_WINDOW_LOG=1), on the page's clock.
+          const answers = [...d.console.matchAll(/bare-window answers ([\d.]+) (\S+)/g)].map((m) => [Math.round(Number(m[1]) - page.origin), m[2].replace(/^.*\//, "")]);
+          traced(`startup ${which} ${JSON.stringify({ ...page, origin: Math.round(page.origin - spawned), probe, answers })}`);
+        }
         await app.close();
       } finally {
         await d.stop();

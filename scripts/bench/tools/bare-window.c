@@ -1,9 +1,12 @@
 // bare-window: the floor a WebKitGTK desktop window can start in. A GTK window with one web
 // view that loads a one-line page from a scheme of its own; the page writes one IndexedDB record
-// and marks "zendrava:ready" when the write is done. Built by scripts/bench/window.sh.
-//   bare-window [--accel=never|always] [--url=URL]
+// and marks "zendrava:ready" when the write is done. Built by scripts/bench/realwindow.sh.
+//   bare-window [--accel=never|always] [--url=URL] [--dir=PATH]
 // --url loads another page instead (the test server's pages, to compare drawing policies);
-// automation is always allowed, so WebKitWebDriver can start and drive it.
+// --dir serves a static export from the window's own scheme instead of the one-line page (the
+// floor of the site's architecture, scripts/bench/tools/floor.sh): "/" is index.html, a path without
+// an extension is that path's .html file, and every answer carries its Content-Type header.
+// Automation is always allowed, so WebKitWebDriver can start and drive it.
 #include <gtk/gtk.h>
 #include <string.h>
 #include <webkit2/webkit2.h>
@@ -20,12 +23,64 @@ static const char kPage[] =
     "</script></body></html>";
 
 static WebKitWebView* view;
+static const char* servedDir;
 
 static void answer(WebKitURISchemeRequest* request, gpointer data) {
   (void)data;
   GInputStream* body = g_memory_input_stream_new_from_data(kPage, sizeof kPage - 1, NULL);
   webkit_uri_scheme_request_finish(request, body, sizeof kPage - 1, "text/html");
   g_object_unref(body);
+}
+
+static const char* typeOf(const char* path) {
+  static const char* const kTypes[][2] = {
+      {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
+      {".css", "text/css; charset=utf-8"},   {".txt", "text/plain; charset=utf-8"},
+      {".json", "application/json"},         {".svg", "image/svg+xml"},
+      {".png", "image/png"},                 {".ico", "image/x-icon"},
+      {".woff2", "font/woff2"},
+  };
+  const char* dot = strrchr(path, '.');
+  const char* slash = strrchr(path, '/');
+  if (dot && (!slash || dot > slash))
+    for (size_t i = 0; i < G_N_ELEMENTS(kTypes); i++)
+      if (strcmp(dot, kTypes[i][0]) == 0) return kTypes[i][1];
+  return "application/octet-stream";
+}
+
+static void finish(WebKitURISchemeRequest* request, guint status, char* bytes, gsize length, const char* type) {
+  GInputStream* body = g_memory_input_stream_new_from_data(bytes, (gssize)length, g_free);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(body, (gint64)length);
+  webkit_uri_scheme_response_set_status(response, status, NULL);
+  webkit_uri_scheme_response_set_content_type(response, type);
+  // fetch() reads the type from the HTTP headers.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", type);
+  webkit_uri_scheme_response_set_http_headers(response, headers);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(body);
+}
+
+// A file of the served folder. The path is the request's own (no query), so ".." cannot leave it.
+static void answerFromDir(WebKitURISchemeRequest* request, gpointer data) {
+  (void)data;
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  if (!path || !*path) path = "/";
+  char* file;
+  if (strstr(path, "..")) file = NULL;
+  else if (g_str_has_suffix(path, "/")) file = g_strconcat(servedDir, path, "index.html", NULL);
+  else {
+    const char* slash = strrchr(path, '/');
+    file = g_strconcat(servedDir, path, strchr(slash, '.') ? "" : ".html", NULL);
+  }
+  char* bytes = NULL;
+  gsize length = 0;
+  // BARE_WINDOW_LOG=1: the wall-clock time (ms) of each answer, to set beside the page's own clock.
+  if (g_getenv("BARE_WINDOW_LOG")) g_printerr("bare-window answers %.1f %s\n", g_get_real_time() / 1000.0, path);
+  if (file && g_file_get_contents(file, &bytes, &length, NULL)) finish(request, 200, bytes, length, typeOf(file));
+  else finish(request, 404, g_strdup("not found"), 9, "text/plain; charset=utf-8");
+  g_free(file);
 }
 
 static WebKitWebView* onCreateWebView(WebKitAutomationSession* session, gpointer data) {
@@ -47,6 +102,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     if (strcmp(argv[i], "--accel=always") == 0) policy = WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
     else if (strncmp(argv[i], "--url=", 6) == 0) url = argv[i] + 6;
+    else if (strncmp(argv[i], "--dir=", 6) == 0) servedDir = argv[i] + 6;
   }
   char* dataDir = g_build_filename(g_get_user_data_dir(), "bare-window", NULL);
   char* cacheDir = g_build_filename(g_get_user_cache_dir(), "bare-window", NULL);
@@ -55,7 +111,7 @@ int main(int argc, char** argv) {
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
   webkit_web_context_set_automation_allowed(context, TRUE);
   g_signal_connect(context, "automation-started", G_CALLBACK(onAutomationStarted), NULL);
-  webkit_web_context_register_uri_scheme(context, "bare", answer, NULL, NULL);
+  webkit_web_context_register_uri_scheme(context, "bare", servedDir ? answerFromDir : answer, NULL, NULL);
   webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "bare");
 
   WebKitSettings* settings = webkit_settings_new();

@@ -1,7 +1,7 @@
 "use client";
 
-import Link from "next/link";
 import { useEffect, useState } from "react";
+import { IntentLink } from "../IntentLink";
 import { stickyCtaShown } from "./stickyCta";
 
 /** The bar that offers exam mode once the hero has scrolled away, until the footer comes in. */
@@ -22,9 +22,10 @@ export function StickyCta() {
   return (
     <div className="sticky-cta" data-show={shown ? "true" : "false"} aria-hidden={!shown}>
       <p>Ready for the real thing? A 10-minute RSSB-style Hindi or English passage, timed and marked.</p>
-      <Link href="/exam?preset=rssb-ldc-typing-test" className="btn btn--fill btn--sm" tabIndex={shown ? undefined : -1}>
+      {/* The bar is drawn (out of sight) from the start, so its link fetches exam mode only when pointed at. */}
+      <IntentLink href="/exam?preset=rssb-ldc-typing-test" className="btn btn--fill btn--sm" tabIndex={shown ? undefined : -1}>
         Start exam mode
-      </Link>
+      </IntentLink>
     </div>
   );
 }
