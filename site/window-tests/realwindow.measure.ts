@@ -366,6 +366,7 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
     let fCpu = 0;
     // Every key's time in the order pressed, the uncounted first keys too, to find the slow ones.
     const blocks: Record<string, number[]>[] = [];
+    const keyNames: string[][] = [];
     let webCpu = 0;
     let uiCpu = 0;
     let zKeys = 0;
@@ -403,6 +404,7 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
       }
       progress(`block ${b + 1} of ${BLOCKS}`);
       blocks.push({ zendrava: zt, klavaro: kt, bare: ft });
+      keyNames.push(block);
       zMissed += counted(zt, z);
       kMissed += counted(kt, k);
       fMissed += counted(ft, f);
@@ -420,7 +422,7 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
         if (t0) traced(`key trace: ${(t - t0).toFixed(1)} ${what}`);
       }
     }
-    result.keys = { zendrava: z, klavaro: k, bare: f, zMissed, kMissed, fMissed, skippedWords: skipped, settleMs: SETTLE_MS, blocks };
+    result.keys = { zendrava: z, klavaro: k, bare: f, zMissed, kMissed, fMissed, skippedWords: skipped, settleMs: SETTLE_MS, blocks, keyNames };
     result.cpuPerKey = { web: webCpu / zKeys, ui: uiCpu / zKeys, keys: zKeys, ...(bare ? { bareWeb: fCpu / zKeys } : {}) };
   }
 }
