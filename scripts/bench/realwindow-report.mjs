@@ -17,6 +17,7 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 if (r.keys) {
   const { zendrava: z, klavaro: k, bare: f = [] } = r.keys;
   console.log(`Key press to first changed pixel of the typed words (${r.sheetWords}-word sheet, ${r.keys.settleMs} ms between keys):`);
+  if (r.bareFont) console.log(`  (the words in ${r.zendravaFont}, the bare page's line in ${r.bareFont})`);
   for (const [name, xs, missed] of [
     ["Zendrava", z, r.keys.zMissed],
     ["Klavaro", k, r.keys.kMissed],

@@ -238,7 +238,7 @@ function counted(times: number[], list: number[]): number {
 }
 
 /** The bare window's typing page and the region keylat watches there (the size of Zendrava's). */
-async function openFloor(floor: Driver, size: Region): Promise<{ page: Session; window: string; region: Region; web: () => number[] }> {
+async function openFloor(floor: Driver, size: Region): Promise<{ page: Session; window: string; region: Region; font: string; web: () => number[] }> {
   const v = await floor.request<{ sessionId: string }>("POST", "/session", {
     capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: bareWindow, args: ["--page=typing"] } } },
   });
@@ -257,8 +257,7 @@ async function openFloor(floor: Driver, size: Region): Promise<{ page: Session; 
     width: Math.min(size.width, line.innerWidth - Math.round(line.x)),
     height: Math.min(size.height, line.inner - Math.round(line.y)),
   };
-  progress(`floor page open, its line in ${line.font}`);
-  return { page, window, region, web: () => processes(floor).web };
+  return { page, window, region, font: line.font, web: () => processes(floor).web };
 }
 
 async function keys(driver: Driver, app: Session, result: Record<string, unknown>, floor: Driver | null): Promise<void> {
@@ -314,7 +313,10 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
     result.zendravaRegion = zRegion;
     result.zendravaFont = await app.run(() => getComputedStyle(document.querySelector(".words")!).fontSize);
     const bare = floor ? await openFloor(floor, zRegion) : null;
-    if (bare) result.bareRegion = bare.region;
+    if (bare) {
+      result.bareRegion = bare.region;
+      result.bareFont = bare.font;
+    }
 
     // Klavaro: its speed exercise (random real words), started by a first key.
     const kMenu = await windowOf("Klavaro - Main menu");
