@@ -15,17 +15,24 @@ const median = (xs) => {
 const ms = (x) => `${x.toFixed(1)} ms`;
 
 if (r.keys) {
-  const { zendrava: z, klavaro: k } = r.keys;
+  const { zendrava: z, klavaro: k, bare: f = [] } = r.keys;
   console.log(`Key press to first changed pixel of the typed words (${r.sheetWords}-word sheet, ${r.keys.settleMs} ms between keys):`);
+  if (r.bareFont) console.log(`  (the words in ${r.zendravaFont}, the bare page's line in ${r.bareFont})`);
   for (const [name, xs, missed] of [
     ["Zendrava", z, r.keys.zMissed],
     ["Klavaro", k, r.keys.kMissed],
+    ["bare page", f, r.keys.fMissed],
   ])
-    console.log(
+    if (xs.length) console.log(
       `  ${name.padEnd(9)} ${String(xs.length).padStart(4)} keys  median ${ms(median(xs))}  p90 ${ms(quantile(xs, 0.9))}  p99 ${ms(quantile(xs, 0.99))}  max ${ms(Math.max(...xs))}${missed ? `  (${missed} without a change in 2 s)` : ""}`,
     );
-  console.log(`  ratio Zendrava / Klavaro: median ${(median(z) / median(k)).toFixed(2)}x, p99 ${(quantile(z, 0.99) / quantile(k, 0.99)).toFixed(2)}x`);
-  console.log(`Web process CPU per key: ${ms(r.cpuPerKey.web)} (UI process ${ms(r.cpuPerKey.ui)}), over ${r.cpuPerKey.keys} keys`);
+  const ratio = (peer, xs) =>
+    `  ratio Zendrava / ${peer}: median ${(median(z) / median(xs)).toFixed(2)}x, p99 ${(quantile(z, 0.99) / quantile(xs, 0.99)).toFixed(2)}x`;
+  console.log(ratio("Klavaro", k));
+  // The bare page is the floor: one line in a bare WebKitGTK window, each key appending a character.
+  if (f.length) console.log(ratio("bare page", f));
+  const bareCpu = r.cpuPerKey.bareWeb === undefined ? "" : `; bare page's web process ${ms(r.cpuPerKey.bareWeb)}`;
+  console.log(`Web process CPU per key: ${ms(r.cpuPerKey.web)} (UI process ${ms(r.cpuPerKey.ui)}), over ${r.cpuPerKey.keys} keys${bareCpu}`);
 }
 if (r.pace) {
   console.log(`A 25-word test typed at ${(1000 / r.pace.gapMs).toFixed(0)} keys a second (${r.pace.runs.length} runs):`);

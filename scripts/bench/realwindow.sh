@@ -69,4 +69,6 @@ sleep 0.5
   dbus-run-session -- npx vitest run -c vitest.window.config.ts --reporter=dot realwindow 2>&1 | tee "$result.log" | grep --line-buffered "^realwindow" >&2; exit "${PIPESTATUS[0]}") ||
   { tail -40 "$result.log" >&2; echo "realwindow: the measurement run failed" >&2; exit 1; }
 
+# ZENDRAVA_BENCH_JSON=FILE keeps the raw figures (every key's time, block by block).
+[ -n "${ZENDRAVA_BENCH_JSON:-}" ] && cp "$result" "$ZENDRAVA_BENCH_JSON"
 node "$root/scripts/bench/realwindow-report.mjs" "$result"

@@ -154,6 +154,18 @@ test.describe("page-wide attributes", () => {
     await expect.poll(() => computed(page, ".slab", "opacity")).toBe("1");
   });
 
+  test("while a test runs the window's scroll bar is not drawn; it is back once the test ends", async ({ page }) => {
+    await mount(page, `<p class="fade-when-typing">options</p>`);
+    expect(await computed(page, "html", "scrollbar-width")).toBe("auto");
+    // Typing alone (the home page's demo never marks a test) keeps it.
+    await page.evaluate(() => document.body.setAttribute("data-typing", ""));
+    expect(await computed(page, "html", "scrollbar-width")).toBe("auto");
+    await page.evaluate(() => document.body.setAttribute("data-testing", ""));
+    expect(await computed(page, "html", "scrollbar-width")).toBe("none");
+    await page.evaluate(() => document.body.removeAttribute("data-testing"));
+    expect(await computed(page, "html", "scrollbar-width")).toBe("auto");
+  });
+
   test("data-focus hides the header, footer and practice options and tightens the page", async ({ page }) => {
     await mount(page, `<div class="practice-options">options</div><div class="sheet"></div>`);
     // The fixture's own sheet: the home page under it has the demo's.

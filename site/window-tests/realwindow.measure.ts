@@ -1,7 +1,8 @@
 // The real-window benchmark (scripts/bench/window.sh sets ZENDRAVA_REALWINDOW_OUT and the tools):
 // 1. key press to the first changed pixel of the words area on a ~550-word practice sheet, in
-//    blocks interleaved with the same keys in Debian's Klavaro (its speed exercise), on the same
-//    display and window manager; the web process's CPU time per key;
+//    blocks interleaved with the same keys in Debian's Klavaro (its speed exercise) and in the
+//    bare WebKitGTK window's typing page (the floor: one line, each key appends a character), on
+//    the same display and window manager; the web process's CPU time per key;
 // 2. CPU of the web and UI processes over an idle stretch on the home and practice pages and on a
 //    page whose footer band is in view;
 // 3. start-up: session request to the first paint and to "zendrava:ready" (hydrated, database
@@ -32,6 +33,9 @@ const PACE_RUNS = Number(process.env.ZENDRAVA_BENCH_PACE_RUNS ?? 3);
 // ZENDRAVA_BENCH_TRACE=FILE: time lines of the first keys and of each pace run's end, written to FILE.
 const TRACE = process.env.ZENDRAVA_BENCH_TRACE ?? "";
 const traced = (line: string) => appendFileSync(TRACE, line + "\n");
+// ZENDRAVA_BENCH_STEPS=FILE: each timed key's steps from the press to the pixel in Zendrava and
+// the bare page, written to FILE (without the trace's frame loop, which would change the timing).
+const STEPS = process.env.ZENDRAVA_BENCH_STEPS ?? "";
 // To compare drawing policies: the same pages from the test server in the bare window with
 // accelerated compositing always on (ZENDRAVA_BENCH_ACCEL_ORIGIN is the server's address).
 const ACCEL_ORIGIN = process.env.ZENDRAVA_BENCH_ACCEL_ORIGIN ?? "";
@@ -98,17 +102,57 @@ interface Region {
   height: number;
 }
 
-/** Presses the keys one by one with keylat and returns each key's time to a changed pixel. */
-function pressTimed(window: string, r: Region, keys: string[]): number[] {
+/**
+ * Presses the keys one by one with keylat and returns each key's time to a changed pixel, and
+ * when it was pressed (ms since the epoch, the clock of performance.timeOrigin + now()).
+ */
+function pressTimed(window: string, r: Region, keys: string[]): { ms: number[]; pressed: number[] } {
   const text = execFileSync(
     keylat,
     [window, String(r.x), String(r.y), String(r.width), String(r.height), String(SETTLE_MS)].map(String),
     { input: keys.join("\n") + "\n", encoding: "utf8", maxBuffer: 1 << 24 },
   );
-  return text
-    .trim()
-    .split("\n")
-    .map((l) => Number(l.split(" ").pop()));
+  const lines = text.trim().split("\n").map((l) => l.split(" "));
+  return { ms: lines.map((f) => Number(f[2])), pressed: lines.map((f) => Number(f[1])) };
+}
+
+/**
+ * In the page (ZENDRAVA_BENCH_STEPS): for every key down, when the window received it (its stamp), when
+ * the page handled it, when the next animation frame began and when the task after that frame
+ * ran (the frame's style, layout and painting done); all in ms since the epoch.
+ */
+function startKeyTimes(): void {
+  const w = window as unknown as { __keyTimes: Record<string, number>[] };
+  const at = (t: number) => performance.timeOrigin + t;
+  const listening = !!w.__keyTimes;
+  w.__keyTimes = [];
+  if (listening) return;
+  addEventListener(
+    "keydown",
+    (e) => {
+      const k: Record<string, number> = { stamp: at(e.timeStamp), handled: at(performance.now()) };
+      w.__keyTimes.push(k);
+      requestAnimationFrame((t) => {
+        k.frame = at(t);
+        setTimeout(() => void (k.painted = at(performance.now())), 0);
+      });
+    },
+    true,
+  );
+}
+
+/** Each key's way from the press to the pixel, step by step, into the steps file. */
+function stepsOf(who: string, keys: Record<string, number>[], pressed: number[], ms: number[]): void {
+  keys.forEach((k, i) => {
+    if (i >= pressed.length) return;
+    const p = pressed[i];
+    const step = (a: number, b: number) => (b - a).toFixed(1);
+    appendFileSync(
+      STEPS,
+      `${who} key ${i} ${i}: to stamp ${step(p, k.stamp)}, handled ${step(k.stamp, k.handled)}, to frame ${step(k.handled, k.frame)}, ` +
+        `frame's task ${step(k.frame, k.painted)}, to pixel ${step(k.painted, p + ms[i])}, total ${ms[i].toFixed(1)}\n`,
+    );
+  });
 }
 
 const addStyle = (app: Session, css: string) =>
@@ -165,9 +209,11 @@ test.runIf(!!out)("the real window against Klavaro", async () => {
 async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
   const driver = await Driver.start(makeProfile());
   const klavaro = startKlavaro(driver.profile.root);
+  // The floor's window, started by a WebKitWebDriver of its own as Zendrava's is.
+  const floor = PARTS.has("keys") && !ACCEL_ORIGIN ? await Driver.start(makeProfile()) : null;
   try {
     const app = await openApp(driver);
-    if (PARTS.has("keys")) await keys(driver, app, result);
+    if (PARTS.has("keys")) await keys(driver, app, result, floor);
     if (PARTS.has("pace")) await pace(app, result);
     if (PARTS.has("idle")) await idle(driver, app, result);
     await app.close();
@@ -175,10 +221,47 @@ async function keysAndIdle(result: Record<string, unknown>): Promise<void> {
     klavaro.kill();
     await driver.stop();
     driver.profile.remove();
+    if (floor) {
+      await floor.stop();
+      floor.profile.remove();
+    }
   }
 }
 
-async function keys(driver: Driver, app: Session, result: Record<string, unknown>): Promise<void> {
+/** Adds a block's times but its first keys to `list`; returns how many keys changed nothing. */
+function counted(times: number[], list: number[]): number {
+  let missed = 0;
+  for (const t of times.slice(WARM_UP)) {
+    if (t < 0) missed++;
+    else list.push(t);
+  }
+  return missed;
+}
+
+/** The bare window's typing page and the region keylat watches there (the size of Zendrava's). */
+async function openFloor(floor: Driver, size: Region): Promise<{ page: Session; window: string; region: Region; font: string; web: () => number[] }> {
+  const v = await floor.request<{ sessionId: string }>("POST", "/session", {
+    capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: bareWindow, args: ["--page=typing"] } } },
+  });
+  const page = new Session(floor, v.sessionId);
+  await page.waitFor(() => document.readyState === "complete" && !!document.getElementById("typed"));
+  const window = await windowOf("bare");
+  const line = await page.run(() => {
+    const r = document.getElementById("line")!.getBoundingClientRect();
+    return { x: r.left, y: r.top, inner: innerHeight, innerWidth, font: getComputedStyle(document.getElementById("line")!).fontSize };
+  });
+  const geo = geometry(window);
+  const top = geo.height - line.inner;
+  const region = {
+    x: Math.round(line.x),
+    y: Math.round(top + line.y),
+    width: Math.min(size.width, line.innerWidth - Math.round(line.x)),
+    height: Math.min(size.height, line.inner - Math.round(line.y)),
+  };
+  return { page, window, region, font: line.font, web: () => processes(floor).web };
+}
+
+async function keys(driver: Driver, app: Session, result: Record<string, unknown>, floor: Driver | null): Promise<void> {
   {
     await englishWordsTest(app, "time", "5 min", ORIGIN);
     if (EXTRA_CSS) await addStyle(app, EXTRA_CSS);
@@ -229,6 +312,12 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
       height: Math.round(Math.min(view.height, view.inner - Math.max(0, view.y))),
     };
     result.zendravaRegion = zRegion;
+    result.zendravaFont = await app.run(() => getComputedStyle(document.querySelector(".words")!).fontSize);
+    const bare = floor ? await openFloor(floor, zRegion) : null;
+    if (bare) {
+      result.bareRegion = bare.region;
+      result.bareFont = bare.font;
+    }
 
     // Klavaro: its speed exercise (random real words), started by a first key.
     const kMenu = await windowOf("Klavaro - Main menu");
@@ -273,8 +362,14 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
     const perBlock = Math.ceil(keys.length / BLOCKS);
     const z: number[] = [];
     const k: number[] = [];
+    const f: number[] = [];
     let zMissed = 0;
     let kMissed = 0;
+    let fMissed = 0;
+    let fCpu = 0;
+    // Every key's time in the order pressed, the uncounted first keys too, to find the slow ones.
+    const blocks: Record<string, number[]>[] = [];
+    const keyNames: string[][] = [];
     let webCpu = 0;
     let uiCpu = 0;
     let zKeys = 0;
@@ -288,20 +383,34 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
       const u0 = cpuMs(procs.ui);
       // Traced: what the window redraws during the first block's keys, rectangle by rectangle.
       const damage = TRACE && b === 0 && process.env.ZENDRAVA_DAMAGE ? spawn(process.env.ZENDRAVA_DAMAGE, [zWindow, "5"], { stdio: ["ignore", openSync(TRACE, "a"), "ignore"] }) : null;
-      const zt = pressTimed(zWindow, zRegion, block);
+      if (STEPS) await app.run(startKeyTimes);
+      const { ms: zt, pressed: zp } = pressTimed(zWindow, zRegion, block);
+      if (STEPS) stepsOf(`zendrava block ${b}`, await app.run(() => (window as unknown as { __keyTimes: Record<string, number>[] }).__keyTimes), zp, zt);
       damage?.kill();
       webCpu += sumCpu(procs.web) - w0;
       uiCpu += cpuMs(procs.ui) - u0;
       zKeys += block.length;
       xdotool("windowactivate", "--sync", kWindow);
       await sleep(400);
-      const kt = pressTimed(kWindow, kRegion, block);
+      const kt = pressTimed(kWindow, kRegion, block).ms;
+      let ft: number[] = [];
+      if (bare) {
+        xdotool("windowactivate", "--sync", bare.window);
+        await sleep(400);
+        const web = bare.web();
+        const f0 = sumCpu(web);
+        if (STEPS) await bare.page.run(startKeyTimes);
+        const timed = pressTimed(bare.window, bare.region, block);
+        ft = timed.ms;
+        if (STEPS) stepsOf(`bare block ${b}`, await bare.page.run(() => (window as unknown as { __keyTimes: Record<string, number>[] }).__keyTimes), timed.pressed, ft);
+        fCpu += sumCpu(web) - f0;
+      }
       progress(`block ${b + 1} of ${BLOCKS}`);
-      for (const [list, times] of [
-        [z, zt],
-        [k, kt],
-      ] as const)
-        times.slice(WARM_UP).forEach((t) => (t < 0 ? (list === z ? zMissed++ : kMissed++) : list.push(t)));
+      blocks.push({ zendrava: zt, klavaro: kt, bare: ft });
+      keyNames.push(block);
+      zMissed += counted(zt, z);
+      kMissed += counted(kt, k);
+      fMissed += counted(ft, f);
     }
     if (TRACE) {
       // The first keys' time lines, each counted from its key's event.
@@ -316,8 +425,8 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
         if (t0) traced(`key trace: ${(t - t0).toFixed(1)} ${what}`);
       }
     }
-    result.keys = { zendrava: z, klavaro: k, zMissed, kMissed, skippedWords: skipped, settleMs: SETTLE_MS };
-    result.cpuPerKey = { web: webCpu / zKeys, ui: uiCpu / zKeys, keys: zKeys };
+    result.keys = { zendrava: z, klavaro: k, bare: f, zMissed, kMissed, fMissed, skippedWords: skipped, settleMs: SETTLE_MS, blocks, keyNames };
+    result.cpuPerKey = { web: webCpu / zKeys, ui: uiCpu / zKeys, keys: zKeys, ...(bare ? { bareWeb: fCpu / zKeys } : {}) };
   }
 }
 

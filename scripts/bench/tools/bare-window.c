@@ -1,11 +1,14 @@
 // bare-window: the floor a WebKitGTK desktop window can start in. A GTK window with one web
 // view that loads a one-line page from a scheme of its own; the page writes one IndexedDB record
 // and marks "zendrava:ready" when the write is done. Built by scripts/bench/realwindow.sh.
-//   bare-window [--accel=never|always] [--url=URL] [--dir=PATH]
+//   bare-window [--accel=never|always] [--url=URL] [--dir=PATH] [--page=typing]
 // --url loads another page instead (the test server's pages, to compare drawing policies);
 // --dir serves a static export from the window's own scheme instead of the one-line page (the
 // floor of the site's architecture, scripts/bench/tools/floor.sh): "/" is index.html, a path without
-// an extension is that path's .html file, and every answer carries its Content-Type header.
+// an extension is that path's .html file, and every answer carries its Content-Type header;
+// --page=typing loads the typing floor instead: one line of text in the size of the typing
+// sheet's words, each key appending its character (a space too: the text's right border is the
+// caret), the line holding the keyboard focus as the typing sheet does.
 // Automation is always allowed, so WebKitWebDriver can start and drive it.
 #include <gtk/gtk.h>
 #include <string.h>
@@ -22,13 +25,37 @@ static const char kPage[] =
     "};"
     "</script></body></html>";
 
+// The least a page can do per key: append one character to one text node. At 60 characters the
+// line starts again, so it always stays on one line. The line has the focus: a key that reaches a
+// page with nothing focused is drawn on the web process's next 60 Hz tick (half a frame later on
+// average), one that reaches a focused element right away, as on the typing sheet.
+static const char kTypingPage[] =
+    "<!doctype html><html><head><meta charset=utf-8><title>bare</title><style>"
+    "body { margin: 0; background: #fff; color: #222; font-family: sans-serif; }"
+    "#line { margin: 120px 40px 0; height: 3.9em; white-space: pre; line-height: 1.95;"
+    "  font-size: clamp(1.25rem, min(1.4vw, 2.7vh) + .7rem, 2.5rem); }"
+    "#typed { border-right: 2px solid #c40; }"
+    "#line:focus { outline: none; }"
+    "</style></head><body><div id=line tabindex=0><span id=typed>\u200b</span></div><script>"
+    "const line = document.getElementById('line');"
+    "const text = line.firstChild.firstChild;"
+    "line.focus();"
+    "addEventListener('keydown', (e) => {"
+    "  if (e.key.length !== 1) return;"
+    "  e.preventDefault();"
+    "  if (text.length >= 60) text.data = e.key; else text.appendData(e.key);"
+    "});"
+    "</script></body></html>";
+
+static const char* page = kPage;
 static WebKitWebView* view;
 static const char* servedDir;
 
 static void answer(WebKitURISchemeRequest* request, gpointer data) {
   (void)data;
-  GInputStream* body = g_memory_input_stream_new_from_data(kPage, sizeof kPage - 1, NULL);
-  webkit_uri_scheme_request_finish(request, body, sizeof kPage - 1, "text/html");
+  size_t length = strlen(page);
+  GInputStream* body = g_memory_input_stream_new_from_data(page, length, NULL);
+  webkit_uri_scheme_request_finish(request, body, length, "text/html");
   g_object_unref(body);
 }
 
@@ -103,6 +130,7 @@ int main(int argc, char** argv) {
     if (strcmp(argv[i], "--accel=always") == 0) policy = WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
     else if (strncmp(argv[i], "--url=", 6) == 0) url = argv[i] + 6;
     else if (strncmp(argv[i], "--dir=", 6) == 0) servedDir = argv[i] + 6;
+    else if (strcmp(argv[i], "--page=typing") == 0) page = kTypingPage;
   }
   char* dataDir = g_build_filename(g_get_user_data_dir(), "bare-window", NULL);
   char* cacheDir = g_build_filename(g_get_user_cache_dir(), "bare-window", NULL);

@@ -2,7 +2,9 @@
 // Use: keylat WINDOW X Y W H SETTLE_MS < keys
 // Reads one X keysym name a line ("a", "space", "Shift+T" for a shifted key) and for each: waits
 // SETTLE_MS, grabs the region, presses and releases the key, polls the region with XGetImage
-// until it differs from the grab, and prints "KEYSYM MS" (MS is -1 when nothing changed in 2 s).
+// until it differs from the grab, and prints "KEYSYM PRESSED MS": PRESSED is the wall-clock time
+// of the press in ms since the epoch (the clock of a page's performance.timeOrigin), MS the time
+// to the changed pixel (-1 when nothing changed in 2 s).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -16,6 +18,12 @@
 static double nowMs(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static double wallMs(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_REALTIME, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -57,6 +65,7 @@ int main(int argc, char** argv) {
     }
     if (shifted) XTestFakeKeyEvent(d, shift, True, 0);
     double t0 = nowMs();
+    double pressed = wallMs();
     XTestFakeKeyEvent(d, code, True, 0);
     XTestFakeKeyEvent(d, code, False, 0);
     if (shifted) XTestFakeKeyEvent(d, shift, False, 0);
@@ -72,7 +81,7 @@ int main(int argc, char** argv) {
       }
     }
     XDestroyImage(before);
-    printf("%s %.2f\n", line, took);
+    printf("%s %.3f %.2f\n", line, pressed, took);
     fflush(stdout);
   }
   XCloseDisplay(d);
