@@ -201,6 +201,8 @@ test.describe("key game", () => {
     await page.keyboard.press("Enter");
     await expect(page.locator(".keygame__count")).toHaveText("1/30");
     expect(await windowKeyListeners(cdp)).toBe(idle + 1);
+    // The stage holds the focus while the game runs (a key that falls to the body is drawn a frame tick later in the window).
+    await expect(page.locator(".keygame__stage")).toBeFocused();
     await presses(page);
 
     // The hint: a no-break space, then after two seconds the chord and finger, and the key lit.

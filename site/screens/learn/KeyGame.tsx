@@ -167,10 +167,14 @@ export function KeyGame() {
     return () => window.removeEventListener("keydown", onKey);
   }, [phase]);
 
-  // "Start" and "Play again" take the focus when they appear.
+  // "Start" and "Play again" take the focus when they appear. During play the stage holds it:
+  // WebKit draws the answer of a key that reaches a focused element at once, and waits for its
+  // next frame tick when the key falls to the page's body (half a frame later on average).
   const button = useRef<HTMLButtonElement>(null);
+  const stage = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (phase !== "play") button.current?.focus();
+    else stage.current?.focus({ preventScroll: true });
   }, [phase]);
 
   const heat = useMemo(() => (result ? reactionHeat(layout, result.perKey, altLabel) : undefined), [result, layout, altLabel]);
@@ -195,7 +199,7 @@ export function KeyGame() {
         </span>
       </div>
 
-      <div className="keygame__stage card" aria-live="polite">
+      <div className="keygame__stage card" aria-live="polite" tabIndex={-1} ref={stage}>
         {phase === "ready" && (
           <>
             <Image src="/brand/poses/speed.webp" width={140} height={140} alt="" loading="eager" />
