@@ -1,4 +1,4 @@
-// The real-window benchmark (scripts/bench/window.sh sets ZENDRAVA_REALWINDOW_OUT and the tools):
+// The real-window benchmark (scripts/bench/realwindow.sh sets ZENDRAVA_REALWINDOW_OUT and the tools):
 // 1. key press to the first changed pixel of the words area on a ~550-word practice sheet, in
 //    blocks interleaved with the same keys in Debian's Klavaro (its speed exercise) and in the
 //    bare WebKitGTK window's typing page (the floor: one line, each key appends a character), on
@@ -141,15 +141,18 @@ function startKeyTimes(): void {
   );
 }
 
+/** The key times `startKeyTimes` has gathered in the page. */
+const keyTimes = () => (window as unknown as { __keyTimes: Record<string, number>[] }).__keyTimes;
+
 /** Each key's way from the press to the pixel, step by step, into the steps file. */
-function stepsOf(who: string, keys: Record<string, number>[], pressed: number[], ms: number[]): void {
+function stepsOf(who: string, names: string[], keys: Record<string, number>[], pressed: number[], ms: number[]): void {
   keys.forEach((k, i) => {
     if (i >= pressed.length) return;
     const p = pressed[i];
     const step = (a: number, b: number) => (b - a).toFixed(1);
     appendFileSync(
       STEPS,
-      `${who} key ${i} ${i}: to stamp ${step(p, k.stamp)}, handled ${step(k.stamp, k.handled)}, to frame ${step(k.handled, k.frame)}, ` +
+      `${who} key ${i} ${names[i]}: to stamp ${step(p, k.stamp)}, handled ${step(k.stamp, k.handled)}, to frame ${step(k.handled, k.frame)}, ` +
         `frame's task ${step(k.frame, k.painted)}, to pixel ${step(k.painted, p + ms[i])}, total ${ms[i].toFixed(1)}\n`,
     );
   });
@@ -385,7 +388,7 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
       const damage = TRACE && b === 0 && process.env.ZENDRAVA_DAMAGE ? spawn(process.env.ZENDRAVA_DAMAGE, [zWindow, "5"], { stdio: ["ignore", openSync(TRACE, "a"), "ignore"] }) : null;
       if (STEPS) await app.run(startKeyTimes);
       const { ms: zt, pressed: zp } = pressTimed(zWindow, zRegion, block);
-      if (STEPS) stepsOf(`zendrava block ${b}`, await app.run(() => (window as unknown as { __keyTimes: Record<string, number>[] }).__keyTimes), zp, zt);
+      if (STEPS) stepsOf(`zendrava block ${b}`, block, await app.run(keyTimes), zp, zt);
       damage?.kill();
       webCpu += sumCpu(procs.web) - w0;
       uiCpu += cpuMs(procs.ui) - u0;
@@ -402,7 +405,7 @@ async function keys(driver: Driver, app: Session, result: Record<string, unknown
         if (STEPS) await bare.page.run(startKeyTimes);
         const timed = pressTimed(bare.window, bare.region, block);
         ft = timed.ms;
-        if (STEPS) stepsOf(`bare block ${b}`, await bare.page.run(() => (window as unknown as { __keyTimes: Record<string, number>[] }).__keyTimes), timed.pressed, ft);
+        if (STEPS) stepsOf(`bare block ${b}`, block, await bare.page.run(keyTimes), timed.pressed, ft);
         fCpu += sumCpu(web) - f0;
       }
       progress(`block ${b + 1} of ${BLOCKS}`);
@@ -615,10 +618,6 @@ async function startupTimes() {
             ready: performance.getEntriesByName("zendrava:ready")[0].startTime,
             paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
             loaded: nav?.loadEventStart ?? NaN,
-            scripts: performance
-              .getEntriesByType("resource")
-              .filter((r) => (r as PerformanceResourceTiming).initiatorType === "script")
-              .map((r) => [r.name.replace(/^.*\//, ""), Math.round(r.startTime), Math.round((r as PerformanceResourceTiming).responseEnd)]),
           };
         });
         const t = startup[which];
